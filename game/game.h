@@ -1,0 +1,97 @@
+// The game engine: new game and deal, the bout flow, the step timer with its card flights,
+// and the computer's reply. Operations chain into each other; with animation off a whole chain
+// runs inside one call, with animation on each flight is a series of step-timer ticks.
+#pragma once
+
+#include "game/game_state.h"
+#include "game/platform.h"
+#include "game/random.h"
+#include "game/settings.h"
+#include "game/table_view.h"
+
+namespace durak {
+
+class Game {
+public:
+    Game(GameState& state, Settings& cfg, Score& score, TableView& view, Timer& timer1, Platform& platform,
+         RandomSource& rng);
+
+    GameState& State() { return s_; }
+    const GameState& State() const { return s_; }
+    Settings& Config() { return cfg_; }
+    Score& Scores() { return score_; }
+    TableView& View() { return view_; }
+    Platform& Host() { return platform_; }
+    RandomSource& Random() { return rng_; }
+
+    // The step timer runs: the game is busy and ignores the player.
+    bool Busy() const { return timer1_.IsActive(); }
+
+    // --- New game, shuffle and deal ---
+    void GameNewClick();
+    void GameChangeMode(bool transferVariant);  // the variant item the player chose
+    void ConfirmNewGame();
+    void DrawUp();
+    void DealStep();
+
+    // --- Step timer ---
+    void Timer1Timer();
+
+    // --- Bout flow ---
+    void PlaceOnTable(bool asAttack, CardCode card);
+    void ComputerLays(int index);
+    void ComputerThrowIn();
+    // Returns true when it found the table empty (and so ended nothing but set AttackSlot to 0).
+    bool HumanTakeStep();
+    void ComputerTakeStep();
+    void StartDiscardSweep();
+    void EndBout();
+    void StartNextBout();
+    bool CheckGameEnd();
+
+    // --- The computer's reply (ai/computer_reply.cpp) ---
+    void ComputerReply();
+
+    // --- The human's side, as the mouse handling calls it ---
+    // Lays HumanHand[SelectedIndex]: a transfer, else a cover of DefenceSlot (AttackTurn 0)
+    // or an attack card (AttackTurn 1); records it and starts its flight.
+    void HumanLaysCard(bool transfer);
+    // Carries out the action button's ButtonMode: BITO, TAKE or GIVE.
+    void HumanPressesButton();
+
+private:
+    // Starts the step timer, or runs one step at once when animation is off.
+    void RunAnimation();
+    void FinishDeal();
+    void PlaySound(const char* file, bool wait);
+    void BeginFlightFrom(int x, int y);
+    void LayHandCard(int index);
+
+    GameState& s_;
+    Settings& cfg_;
+    Score& score_;
+    TableView& view_;
+    Timer& timer1_;
+    Platform& platform_;
+    RandomSource& rng_;
+};
+
+// The fixed texts of the engine.
+namespace texts {
+inline constexpr const char* kStartNewGame = "Начать новую игру?";
+inline constexpr const char* kYouLead = "Вы ходите первым.";
+inline constexpr const char* kComputerLeads = "Компьютер ходит первым.";
+inline constexpr const char* kDraw = "Р о з ы г р ы ш .";
+inline constexpr const char* kComputerWon = "Компьютер выиграл.";
+inline constexpr const char* kYouWon = "В Ы   п о б е д и л и !";
+}  // namespace texts
+
+// The four sounds.
+namespace sounds {
+inline constexpr const char* kBito = "bito.wav";
+inline constexpr const char* kTake = "take.wav";
+inline constexpr const char* kFromStock = "fromkol.wav";
+inline constexpr const char* kFallDown = "falldown.wav";
+}  // namespace sounds
+
+}  // namespace durak

@@ -1,0 +1,40 @@
+// The player's settings and the running score, as the settings file stores them.
+#pragma once
+
+#include <string>
+
+namespace durak {
+
+struct Settings {
+    bool CfgSort = true;
+    bool CfgToRight = true;
+    bool CfgToLeft = false;
+    bool CfgMast = true;
+    bool CfgDost = false;
+    bool CfgShowStatistic = true;
+    bool CfgAnimate = true;
+    bool CfgHint = true;
+    bool CfgQStart = true;
+    bool CfgSound = true;
+    int CfgTimeAnimation = 15;  // ms between steps of the step timer
+    int CfgFrames = 6;          // steps of one card flight
+    bool CfgCursor = true;      // hint ghosts blink
+    int CursorTime = 600;       // blink interval, ms
+};
+
+// Ranges the options dialog enforces; values read from a hand-edited file are clamped to them.
+struct SettingRange {
+    int min;
+    int max;
+};
+constexpr SettingRange kTimeAnimationRange{10, 10000};
+constexpr SettingRange kFramesRange{5, 25};
+constexpr SettingRange kCursorTimeRange{100, 10000};
+
+struct Score {
+    int ScoreWins = 0;
+    int ScoreLoses = 0;
+    int ScoreGames = 0;
+};
+
+}  // namespace durak

@@ -1,0 +1,1 @@
+// Mouse handling of the main window's table (being written).

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Sets up a Debian machine for the game, builds it, then plays it ("play") or runs every test ("test").
+#   tools/setup.sh play     install what is missing, build, start the game
+#   tools/setup.sh test     install what is missing, build, run all tests (and the sanitizer build when asked)
+set -euo pipefail
+
+mode=${1:-play}
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${DURAK_BUILD_DIR:-$root/build}
+
+packages=(cmake ninja-build g++ pkg-config
+          qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev
+          libgtest-dev libgmock-dev libbenchmark-dev
+          fonts-liberation xvfb xauth libgl1-mesa-dev)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo=sudo
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get update -qq
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+fi
+
+configure_and_build() {
+  local dir=$1; shift
+  cmake -S "$root" -B "$dir" -G Ninja "$@"
+  cmake --build "$dir" -j "$(nproc)"
+}
+
+case "$mode" in
+  play)
+    configure_and_build "$build" -DBUILD_TESTING=OFF
+    exec "$build/durak"
+    ;;
+  test)
+    configure_and_build "$build"
+    export QT_QPA_PLATFORM=offscreen
+    ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+    if [ "${DURAK_SANITIZE:-0}" = 1 ]; then
+      configure_and_build "$build-sanitize" -DDURAK_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+      ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+        ctest --test-dir "$build-sanitize" --output-on-failure -j "$(nproc)"
+    fi
+    ;;
+  *)
+    echo "usage: $0 play|test" >&2
+    exit 2
+    ;;
+esac

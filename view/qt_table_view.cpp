@@ -1,0 +1,1 @@
+// The table view on Qt (being written).
