@@ -1,0 +1,797 @@
+// Draws every picture of the game (card faces and back, panel icons, button faces, toolbar and program icons) as PNG files.
+#include <QColor>
+#include <QDir>
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QString>
+#include <QTransform>
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int kCardW = 71;
+constexpr int kCardH = 96;
+
+const QColor kWhite(255, 255, 255);
+const QColor kYellow(255, 255, 0);
+const QColor kRed(200, 0, 0);
+const QColor kInk(0, 0, 0);
+const QColor kBorder(40, 40, 40);
+const QColor kRobeBlue(30, 50, 150);
+const QColor kTableGreen(0, 128, 0);
+
+enum Suit { kSpades, kHearts, kDiamonds, kClubs };
+const char* const kSuitWords[4] = {"PIKI", "CHERVI", "BUBI", "KRESTI"};
+
+bool IsRed(int suit) { return suit == kHearts || suit == kDiamonds; }
+QColor SuitColour(int suit) { return IsRed(suit) ? kRed : kInk; }
+
+QPainterPath Mirrored(const QPainterPath& half) {
+  return half.united(QTransform::fromScale(-1, 1).map(half));
+}
+
+// Suit shapes in a unit box centred on the origin, point of a heart downwards.
+QPainterPath HeartShape() {
+  QPainterPath p;
+  p.moveTo(0, 0.5);
+  p.cubicTo(-0.12, 0.32, -0.5, 0.1, -0.5, -0.2);
+  p.cubicTo(-0.5, -0.4, -0.37, -0.5, -0.25, -0.5);
+  p.cubicTo(-0.1, -0.5, -0.02, -0.41, 0, -0.28);
+  p.lineTo(0, 0.5);
+  p.closeSubpath();
+  return Mirrored(p);
+}
+
+QPainterPath StemShape() {
+  QPainterPath p;
+  p.moveTo(-0.03, 0.05);
+  p.lineTo(0.03, 0.05);
+  p.cubicTo(0.04, 0.3, 0.12, 0.44, 0.24, 0.5);
+  p.lineTo(-0.24, 0.5);
+  p.cubicTo(-0.12, 0.44, -0.04, 0.3, -0.03, 0.05);
+  p.closeSubpath();
+  return p;
+}
+
+QPainterPath SpadeShape() {
+  QPainterPath p;
+  p.moveTo(0, -0.5);
+  p.cubicTo(-0.12, -0.32, -0.5, -0.12, -0.5, 0.1);
+  p.cubicTo(-0.5, 0.28, -0.37, 0.36, -0.25, 0.36);
+  p.cubicTo(-0.12, 0.36, -0.04, 0.3, 0, 0.2);
+  p.lineTo(0, -0.5);
+  p.closeSubpath();
+  return Mirrored(p).united(StemShape());
+}
+
+QPainterPath ClubShape() {
+  QPainterPath p;
+  const double r = 0.235;
+  p.addEllipse(QPointF(0, -0.265), r, r);
+  p.addEllipse(QPointF(-0.265, 0.085), r, r);
+  p.addEllipse(QPointF(0.265, 0.085), r, r);
+  p.addEllipse(QPointF(0, 0.02), 0.13, 0.13);
+  p.setFillRule(Qt::WindingFill);
+  return p.simplified().united(StemShape());
+}
+
+QPainterPath DiamondShape() {
+  QPainterPath p;
+  p.moveTo(0, -0.5);
+  p.quadTo(0.2, -0.22, 0.42, 0);
+  p.quadTo(0.2, 0.22, 0, 0.5);
+  p.quadTo(-0.2, 0.22, -0.42, 0);
+  p.quadTo(-0.2, -0.22, 0, -0.5);
+  p.closeSubpath();
+  return p;
+}
+
+QPainterPath SuitShape(int suit) {
+  switch (suit) {
+    case kSpades: return SpadeShape();
+    case kHearts: return HeartShape();
+    case kDiamonds: return DiamondShape();
+    default: return ClubShape();
+  }
+}
+
+// Fills a suit symbol of size w × h centred at c; flipped symbols point the other way (lower half of a card).
+void DrawSuit(QPainter& g, int suit, QPointF c, double w, double h, bool flipped = false,
+              QColor colour = QColor()) {
+  QTransform t;
+  t.translate(c.x(), c.y());
+  if (flipped) t.rotate(180);
+  t.scale(w, h);
+  g.save();
+  g.setPen(Qt::NoPen);
+  g.setBrush(colour.isValid() ? colour : SuitColour(suit));
+  g.drawPath(t.map(SuitShape(suit)));
+  g.restore();
+}
+
+// A text outline scaled to fit a box, so that "10" and "В" get the same height in the corner.
+QPainterPath FittedText(const QString& text, const QFont& font, QRectF box, bool keepAspect = true) {
+  QPainterPath p;
+  p.addText(0, 0, font, text);
+  QRectF r = p.boundingRect();
+  double sx = box.width() / r.width();
+  double sy = box.height() / r.height();
+  if (keepAspect) sx = std::min(sx, sy), sy = sx;
+  QTransform t;
+  t.translate(box.center().x(), box.center().y());
+  t.scale(sx, sy);
+  t.translate(-r.center().x(), -r.center().y());
+  return t.map(p);
+}
+
+QFont BoldFont(const char* family = "DejaVu Sans") {
+  QFont f(family);
+  f.setPixelSize(100);
+  f.setBold(true);
+  return f;
+}
+
+// Light colours must be exactly white or yellow (the target mark keys on them): anything close snaps to the pure value.
+void SnapLightColours(QImage& img) {
+  for (int y = 0; y < img.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+    for (int x = 0; x < img.width(); ++x) {
+      int r = qRed(line[x]), gr = qGreen(line[x]), b = qBlue(line[x]);
+      int toWhite = std::max({255 - r, 255 - gr, 255 - b});
+      int toYellow = std::max({255 - r, 255 - gr, b});
+      if (toWhite <= 64 && toWhite <= toYellow)
+        line[x] = qRgb(255, 255, 255);
+      else if (toYellow <= 64)
+        line[x] = qRgb(255, 255, 0);
+    }
+  }
+}
+
+QImage NewPicture(int w, int h, QColor ground) {
+  QImage img(w, h, QImage::Format_RGB32);
+  img.fill(ground);
+  return img;
+}
+
+void CardBorder(QPainter& g) {
+  g.save();
+  g.setRenderHint(QPainter::Antialiasing, false);
+  g.setPen(kBorder);
+  g.setBrush(Qt::NoBrush);
+  g.drawRect(0, 0, kCardW - 1, kCardH - 1);
+  g.restore();
+}
+
+const char* RankText(int rank) {
+  static const char* const texts[] = {"6", "7", "8", "9", "10", "В", "Д", "К", "Т"};
+  return texts[rank - 6];
+}
+
+// One corner: the rank letter with a small suit under it; the painter is already turned for the lower corner.
+void DrawCornerIndex(QPainter& g, int suit, int rank) {
+  QFont f = BoldFont(rank == 10 ? "DejaVu Sans Condensed" : "DejaVu Sans");
+  QString text = QString::fromUtf8(RankText(rank));
+  QRectF box(1.5, 3, rank == 10 ? 12.5 : 11, 11);
+  g.setPen(Qt::NoPen);
+  g.setBrush(SuitColour(suit));
+  g.drawPath(FittedText(text, f, box, rank != 10));
+  DrawSuit(g, suit, QPointF(box.center().x(), 21), 8.5, 9);
+}
+
+void DrawBothCorners(QPainter& g, int suit, int rank) {
+  DrawCornerIndex(g, suit, rank);
+  g.save();
+  g.translate(kCardW, kCardH);
+  g.rotate(180);
+  DrawCornerIndex(g, suit, rank);
+  g.restore();
+}
+
+// Pip centres of the number cards in the usual columns; pips below the middle are drawn upside down.
+std::vector<QPointF> PipLayout(int rank) {
+  const double l = 22.5, c = 35.5, r = 48.5;
+  const double top = 17.5, bottom = 78.5, mid = 48;
+  const double q1 = top + (bottom - top) / 3, q2 = top + 2 * (bottom - top) / 3;
+  std::vector<QPointF> pips;
+  auto column = [&](double x, std::initializer_list<double> ys) {
+    for (double y : ys) pips.emplace_back(x, y);
+  };
+  if (rank <= 8) {
+    column(l, {top, mid, bottom});
+    column(r, {top, mid, bottom});
+    if (rank >= 7) column(c, {(top + mid) / 2});
+    if (rank == 8) column(c, {(mid + bottom) / 2});
+  } else {
+    column(l, {top, q1, q2, bottom});
+    column(r, {top, q1, q2, bottom});
+    if (rank == 9) column(c, {mid});
+    if (rank == 10) column(c, {(top + q1) / 2, (q2 + bottom) / 2});
+  }
+  return pips;
+}
+
+void DrawPips(QPainter& g, int suit, int rank) {
+  for (QPointF p : PipLayout(rank)) DrawSuit(g, suit, p, 12, 13, p.y() > 48.5);
+}
+
+void DrawAce(QPainter& g, int suit) {
+  DrawSuit(g, suit, QPointF(35.5, 48), 32, 36);
+  if (suit == kSpades) {
+    // The ace of spades traditionally carries a little ornament.
+    g.setPen(QPen(kWhite, 1.2));
+    g.setBrush(Qt::NoBrush);
+    g.drawEllipse(QPointF(35.5, 46), 5, 5);
+    g.setPen(Qt::NoPen);
+    g.setBrush(kYellow);
+    g.drawEllipse(QPointF(35.5, 46), 2.5, 2.5);
+  }
+}
+
+// Court figures ------------------------------------------------------------
+
+struct Court {
+  int suit;
+  int rank;  // 11 jack, 12 queen, 13 king
+  QColor robe;
+  QColor trim;
+};
+
+// Crown for the king and queen (yellow with dark outline).
+void DrawCrown(QPainter& g, double cx, double y, double w, double h, bool king) {
+  QPainterPath p;
+  double l = cx - w / 2, r = cx + w / 2, base = y + h;
+  p.moveTo(l, base);
+  p.lineTo(l, y + h * 0.35);
+  if (king) {
+    p.lineTo(cx - w / 4, y + h * 0.6);
+    p.lineTo(cx, y);
+    p.lineTo(cx + w / 4, y + h * 0.6);
+  } else {
+    p.quadTo(cx - w / 4, y + h * 0.9, cx, y + h * 0.2);
+    p.quadTo(cx + w / 4, y + h * 0.9, r, y + h * 0.35);
+  }
+  p.lineTo(r, y + h * 0.35);
+  p.lineTo(r, base);
+  p.closeSubpath();
+  g.setPen(QPen(kInk, 0.9));
+  g.setBrush(kYellow);
+  g.drawPath(p);
+  g.setPen(Qt::NoPen);
+  g.setBrush(kRed);
+  g.drawEllipse(QPointF(cx, base - h * 0.28), 1.3, 1.3);
+}
+
+// The upper half of a court card, drawn in the frame's own coordinates (x 0..44, y 0..40, the waist at y 40).
+void DrawCourtHalf(QPainter& g, const Court& c) {
+  const double cx = 22;
+  g.setRenderHint(QPainter::Antialiasing, true);
+  // Shoulders and robe.
+  QPainterPath robe;
+  robe.moveTo(2, 41);
+  robe.cubicTo(2, 30, 8, 26, 16, 25);
+  robe.lineTo(28, 25);
+  robe.cubicTo(36, 26, 42, 30, 42, 41);
+  robe.closeSubpath();
+  g.setPen(QPen(kInk, 0.9));
+  g.setBrush(c.robe);
+  g.drawPath(robe);
+  // Yellow collar and a front band.
+  QPainterPath collar;
+  collar.moveTo(13, 25.5);
+  collar.lineTo(31, 25.5);
+  collar.lineTo(cx, 33);
+  collar.closeSubpath();
+  g.setBrush(kYellow);
+  g.drawPath(collar);
+  g.setBrush(c.trim);
+  g.drawRect(QRectF(cx - 2, 33, 4, 8));
+  // A suit badge on the chest.
+  g.setPen(QPen(kInk, 0.8));
+  g.setBrush(kWhite);
+  g.drawEllipse(QPointF(33, 34), 4.2, 4.2);
+  DrawSuit(g, c.suit, QPointF(33, 34), 5.2, 5.8);
+
+  // Head.
+  const double headTop = c.rank == 11 ? 11 : 10.5;
+  if (c.rank == 12) {
+    // The queen's hair falls to the shoulders.
+    g.setPen(QPen(kInk, 0.8));
+    g.setBrush(QColor(120, 60, 20));
+    g.drawRoundedRect(QRectF(cx - 8, headTop, 16, 15), 5, 5);
+  }
+  g.setPen(QPen(kInk, 0.9));
+  g.setBrush(kWhite);
+  g.drawEllipse(QRectF(cx - 5.5, headTop + 1, 11, 13));
+  // Face: eyes, nose, mouth.
+  g.setPen(Qt::NoPen);
+  g.setBrush(kInk);
+  g.drawEllipse(QPointF(cx - 2.2, headTop + 6), 0.8, 0.8);
+  g.drawEllipse(QPointF(cx + 2.2, headTop + 6), 0.8, 0.8);
+  g.setPen(QPen(kRed, 0.9));
+  g.drawLine(QPointF(cx - 1.5, headTop + 11), QPointF(cx + 1.5, headTop + 11));
+  if (c.rank == 13) {
+    // The king's beard.
+    QPainterPath beard;
+    beard.moveTo(cx - 5.3, headTop + 8.5);
+    beard.quadTo(cx - 4.5, headTop + 17, cx, headTop + 18);
+    beard.quadTo(cx + 4.5, headTop + 17, cx + 5.3, headTop + 8.5);
+    beard.quadTo(cx, headTop + 11.5, cx - 5.3, headTop + 8.5);
+    g.setPen(QPen(kInk, 0.8));
+    g.setBrush(QColor(110, 110, 110));
+    g.drawPath(beard);
+  }
+  if (c.rank == 11) {
+    // The jack's moustache and his cap with a feather.
+    g.setPen(QPen(kInk, 0.9));
+    g.drawLine(QPointF(cx - 2.5, headTop + 9), QPointF(cx + 2.5, headTop + 9));
+    QPainterPath cap;
+    cap.moveTo(cx - 8, headTop + 4.5);
+    cap.cubicTo(cx - 7, headTop - 4, cx + 7, headTop - 4, cx + 8, headTop + 4.5);
+    cap.closeSubpath();
+    g.setPen(QPen(kInk, 0.9));
+    g.setBrush(c.robe);
+    g.drawPath(cap);
+    QPainterPath feather;
+    feather.moveTo(cx + 4, headTop + 1);
+    feather.cubicTo(cx + 10, headTop - 6, cx + 15, headTop - 6, cx + 16, headTop - 9);
+    feather.cubicTo(cx + 14, headTop - 2, cx + 10, headTop + 1, cx + 4, headTop + 1);
+    g.setBrush(kYellow);
+    g.drawPath(feather);
+  } else {
+    DrawCrown(g, cx, headTop - 8.5, c.rank == 13 ? 13 : 11, 9, c.rank == 13);
+  }
+
+  // An emblem in the free upper corner: sceptre for the king, flower for the queen, halberd for the jack.
+  g.setPen(QPen(kInk, 1.6));
+  if (c.rank == 13) {
+    g.drawLine(QPointF(8, 38), QPointF(8, 9));
+    g.setPen(QPen(kInk, 0.8));
+    g.setBrush(kYellow);
+    g.drawEllipse(QPointF(8, 8), 2.6, 2.6);
+  } else if (c.rank == 12) {
+    g.setPen(QPen(QColor(0, 110, 0), 1.2));
+    g.drawLine(QPointF(8, 38), QPointF(8, 12));
+    g.setPen(QPen(kInk, 0.7));
+    g.setBrush(kRed);
+    for (int i = 0; i < 5; ++i) {
+      double a = i * 2 * M_PI / 5 - M_PI / 2;
+      g.drawEllipse(QPointF(8 + 2.6 * std::cos(a), 10 + 2.6 * std::sin(a)), 1.7, 1.7);
+    }
+    g.setBrush(kYellow);
+    g.drawEllipse(QPointF(8, 10), 1.3, 1.3);
+  } else {
+    g.drawLine(QPointF(7, 38), QPointF(7, 6));
+    QPainterPath blade;
+    blade.moveTo(7, 3);
+    blade.lineTo(9.5, 8);
+    blade.quadTo(12.5, 10, 11.5, 14);
+    blade.lineTo(7, 11);
+    blade.closeSubpath();
+    g.setPen(QPen(kInk, 0.8));
+    g.setBrush(QColor(150, 150, 150));
+    g.drawPath(blade);
+  }
+}
+
+void DrawCourtCard(QPainter& g, int suit, int rank) {
+  // The framed centre: x 13..57, y 6..89 (inclusive of the frame line).
+  const QRectF frame(13.5, 6.5, 44, 83);
+  Court c{suit, rank, IsRed(suit) ? kRobeBlue : kRed, IsRed(suit) ? kRed : kRobeBlue};
+  if (rank == 13) c.robe = IsRed(suit) ? kRed : kRobeBlue, c.trim = IsRed(suit) ? kRobeBlue : kRed;
+
+  g.save();
+  g.setRenderHint(QPainter::Antialiasing, true);
+  // Halves split by a slanted line through the centre, as on printed cards.
+  QPainterPath upper;
+  upper.moveTo(frame.left(), frame.top());
+  upper.lineTo(frame.right(), frame.top());
+  upper.lineTo(frame.right(), 44.5);
+  upper.lineTo(frame.left(), 51.5);
+  upper.closeSubpath();
+  for (int half = 0; half < 2; ++half) {
+    g.save();
+    if (half == 1) {
+      g.translate(kCardW, kCardH);
+      g.rotate(180);
+    }
+    g.setClipPath(upper);
+    g.translate(frame.left(), frame.top() + 2);
+    DrawCourtHalf(g, c);
+    g.restore();
+  }
+  g.setRenderHint(QPainter::Antialiasing, false);
+  g.setPen(kInk);
+  g.drawLine(QPointF(frame.left(), 51.5), QPointF(frame.right(), 44.5));
+  g.setBrush(Qt::NoBrush);
+  g.setPen(SuitColour(suit) == kInk ? kRobeBlue : kRed);
+  g.drawRect(QRect(13, 6, 44, 83));
+  g.restore();
+}
+
+QImage CardFace(int suit, int rank) {
+  QImage img = NewPicture(kCardW, kCardH, kWhite);
+  {
+    QPainter g(&img);
+    g.setRenderHint(QPainter::Antialiasing, true);
+    if (rank >= 11 && rank <= 13)
+      DrawCourtCard(g, suit, rank);
+    else if (rank == 14)
+      DrawAce(g, suit);
+    else
+      DrawPips(g, suit, rank);
+    DrawBothCorners(g, suit, rank);
+  }
+  SnapLightColours(img);
+  QPainter g(&img);
+  CardBorder(g);
+  return img;
+}
+
+QImage CardBack() {
+  QImage img = NewPicture(kCardW, kCardH, kWhite);
+  QPainter g(&img);
+  const QColor deep(20, 45, 140), light(120, 160, 235);
+  const QRect field(4, 4, kCardW - 8, kCardH - 8);
+  g.fillRect(field, deep);
+  g.setClipRect(field);
+  g.setRenderHint(QPainter::Antialiasing, true);
+  g.setPen(QPen(light, 1.0));
+  // A diagonal lattice anchored at the centre so that it is symmetric.
+  const double step = 7;
+  for (double d = -kCardH * 2; d < kCardH * 2; d += step) {
+    g.drawLine(QPointF(35.5 + d - 60, 48 - 60), QPointF(35.5 + d + 60, 48 + 60));
+    g.drawLine(QPointF(35.5 + d + 60, 48 - 60), QPointF(35.5 + d - 60, 48 + 60));
+  }
+  // Small dots in the lattice cells.
+  g.setPen(Qt::NoPen);
+  g.setBrush(QColor(200, 215, 255));
+  for (double y = 48 - 10 * step; y < 96; y += step)
+    for (double x = 35.5 - 10 * step; x < 71; x += step) g.drawEllipse(QPointF(x + step / 2, y), 0.9, 0.9);
+  // A medallion in the middle.
+  g.setPen(QPen(light, 1.2));
+  g.setBrush(deep);
+  QPainterPath rhomb;
+  rhomb.moveTo(35.5, 30);
+  rhomb.lineTo(51, 48);
+  rhomb.lineTo(35.5, 66);
+  rhomb.lineTo(20, 48);
+  rhomb.closeSubpath();
+  g.drawPath(rhomb);
+  g.setPen(Qt::NoPen);
+  g.setBrush(QColor(230, 200, 60));
+  g.drawEllipse(QPointF(35.5, 48), 5, 5);
+  g.setBrush(deep);
+  g.drawEllipse(QPointF(35.5, 48), 2.2, 2.2);
+  g.setClipping(false);
+  g.setRenderHint(QPainter::Antialiasing, false);
+  g.setPen(light);
+  g.setBrush(Qt::NoBrush);
+  g.drawRect(QRect(6, 6, kCardW - 13, kCardH - 13));
+  g.setPen(deep);
+  g.drawRect(QRect(4, 4, kCardW - 9, kCardH - 9));
+  CardBorder(g);
+  return img;
+}
+
+// Small cards for the icons: a white card with a coloured pip, or a back.
+void MiniCard(QPainter& g, QRectF r, double angle, int suit, bool back = false) {
+  g.save();
+  g.translate(r.center());
+  g.rotate(angle);
+  QRectF local(-r.width() / 2, -r.height() / 2, r.width(), r.height());
+  g.setPen(QPen(kInk, 1));
+  g.setBrush(back ? QColor(30, 60, 170) : kWhite);
+  g.drawRoundedRect(local, 1.5, 1.5);
+  if (back) {
+    g.setPen(QPen(QColor(140, 170, 240), 1));
+    g.setBrush(Qt::NoBrush);
+    g.drawRect(local.adjusted(2, 2, -2, -2));
+  } else {
+    DrawSuit(g, suit, QPointF(0, 0), r.width() * 0.55, r.height() * 0.45);
+  }
+  g.restore();
+}
+
+QImage PanelIcon(const std::function<void(QPainter&)>& draw) {
+  QImage img = NewPicture(32, 32, kTableGreen);
+  QPainter g(&img);
+  g.setRenderHint(QPainter::Antialiasing, true);
+  draw(g);
+  return img;
+}
+
+QImage IconYourCards() {
+  return PanelIcon([](QPainter& g) {
+    MiniCard(g, QRectF(5, 6, 14, 20), -25, kClubs);
+    MiniCard(g, QRectF(9, 4, 14, 20), 0, kSpades);
+    MiniCard(g, QRectF(13, 6, 14, 20), 25, kHearts);
+  });
+}
+
+QImage IconDeck() {
+  return PanelIcon([](QPainter& g) {
+    for (int i = 4; i >= 0; --i) MiniCard(g, QRectF(8 + i * 1.5, 4 + i * 1.5, 15, 21), 0, 0, true);
+  });
+}
+
+QImage IconComputerCards() {
+  return PanelIcon([](QPainter& g) {
+    // A small monitor on a stand with two card backs on its screen.
+    g.setPen(QPen(kInk, 1));
+    g.setBrush(QColor(190, 190, 190));
+    g.drawRoundedRect(QRectF(2.5, 3.5, 27, 20), 2, 2);
+    g.setBrush(QColor(20, 20, 60));
+    g.drawRect(QRectF(5.5, 6.5, 21, 14));
+    g.setBrush(QColor(150, 150, 150));
+    g.drawRect(QRectF(13.5, 23.5, 5, 3));
+    g.drawRoundedRect(QRectF(8.5, 26.5, 15, 3), 1, 1);
+    MiniCard(g, QRectF(9, 8, 8, 11), -10, 0, true);
+    MiniCard(g, QRectF(15, 8, 8, 11), 10, 0, true);
+  });
+}
+
+QPainterPath ArrowUp(double cx, double top, double bottom, double head, double shaft) {
+  QPainterPath p;
+  double neck = top + head;
+  p.moveTo(cx, top);
+  p.lineTo(cx + head, neck);
+  p.lineTo(cx + shaft / 2, neck);
+  p.lineTo(cx + shaft / 2, bottom);
+  p.lineTo(cx - shaft / 2, bottom);
+  p.lineTo(cx - shaft / 2, neck);
+  p.lineTo(cx - head, neck);
+  p.closeSubpath();
+  return p;
+}
+
+QImage IconHumanGoes() {
+  return PanelIcon([](QPainter& g) {
+    // A card pushed upwards across the table: the human attacks.
+    MiniCard(g, QRectF(3, 9, 13, 18), -12, kHearts);
+    g.setPen(QPen(kInk, 1));
+    g.setBrush(kYellow);
+    g.drawPath(ArrowUp(21.5, 2.5, 29.5, 8, 6));
+  });
+}
+
+QImage IconComputerGoes() {
+  return PanelIcon([](QPainter& g) {
+    // A card pushed downwards: the computer attacks.
+    MiniCard(g, QRectF(16, 5, 13, 18), 12, kSpades);
+    g.setPen(QPen(kInk, 1));
+    g.setBrush(QColor(255, 90, 40));
+    g.drawPath(QTransform().translate(10.5, 32).scale(1, -1).map(ArrowUp(0, 2.5, 29.5, 8, 6)));
+  });
+}
+
+QImage IconDefence() {
+  return PanelIcon([](QPainter& g) {
+    QPainterPath shield;
+    shield.moveTo(16, 2.5);
+    shield.cubicTo(21, 5, 25, 5.5, 28, 5.5);
+    shield.cubicTo(28, 17, 25, 25, 16, 29.5);
+    shield.cubicTo(7, 25, 4, 17, 4, 5.5);
+    shield.cubicTo(7, 5.5, 11, 5, 16, 2.5);
+    shield.closeSubpath();
+    g.setPen(QPen(kInk, 1));
+    g.setBrush(QColor(200, 200, 200));
+    g.drawPath(shield);
+    g.setPen(Qt::NoPen);
+    g.setBrush(QColor(30, 60, 170));
+    g.drawPath(QTransform().translate(16, 16).scale(0.78, 0.78).translate(-16, -16).map(shield));
+    g.setBrush(kYellow);
+    g.drawRect(QRectF(14.5, 7, 3, 17));
+    g.drawRect(QRectF(9, 12.5, 14, 3));
+  });
+}
+
+// Action button face: a dark green plate with the word; the highlighted face is lighter with yellow letters.
+QImage ButtonFace(const char* word, bool selected) {
+  QImage img = NewPicture(96, 27, selected ? QColor(0, 150, 0) : QColor(0, 96, 0));
+  QPainter g(&img);
+  g.setRenderHint(QPainter::Antialiasing, true);
+  g.setPen(QPen(selected ? kYellow : QColor(0, 170, 0), 1));
+  g.setBrush(Qt::NoBrush);
+  g.drawRoundedRect(QRectF(1.5, 1.5, 93, 24), 4, 4);
+  QPainterPath text = FittedText(QString::fromUtf8(word), BoldFont("DejaVu Sans"), QRectF(12, 7, 72, 13));
+  g.setPen(QPen(QColor(0, 40, 0), 2.2));
+  g.setBrush(Qt::NoBrush);
+  g.drawPath(text.translated(1, 1));
+  g.setPen(Qt::NoPen);
+  g.setBrush(selected ? kYellow : kWhite);
+  g.drawPath(text);
+  return img;
+}
+
+QImage TransparentPicture(int size) {
+  QImage img(size, size, QImage::Format_ARGB32);
+  img.fill(Qt::transparent);
+  return img;
+}
+
+QImage ToolNew() {
+  QImage img = TransparentPicture(16);
+  QPainter g(&img);
+  g.setRenderHint(QPainter::Antialiasing, true);
+  MiniCard(g, QRectF(1.5, 3.5, 9, 12), 0, kHearts);
+  // A sparkle: something new.
+  QPainterPath star;
+  for (int i = 0; i < 8; ++i) {
+    double a = i * M_PI / 4 - M_PI / 2, rad = i % 2 ? 1.4 : 4.2;
+    QPointF p(11.5 + rad * std::cos(a), 4.5 + rad * std::sin(a));
+    i ? star.lineTo(p) : star.moveTo(p);
+  }
+  star.closeSubpath();
+  g.setPen(QPen(QColor(120, 90, 0), 0.8));
+  g.setBrush(QColor(255, 210, 0));
+  g.drawPath(star);
+  return img;
+}
+
+QImage ToolOptions() {
+  QImage img = TransparentPicture(16);
+  QPainter g(&img);
+  g.setRenderHint(QPainter::Antialiasing, true);
+  QPainterPath gear;
+  const int teeth = 8;
+  for (int i = 0; i < teeth * 4; ++i) {
+    double a = i * 2 * M_PI / (teeth * 4);
+    double rad = (i % 4 == 0 || i % 4 == 1) ? 7.2 : 5.2;
+    QPointF p(8 + rad * std::cos(a), 8 + rad * std::sin(a));
+    i ? gear.lineTo(p) : gear.moveTo(p);
+  }
+  gear.closeSubpath();
+  QPainterPath hole;
+  hole.addEllipse(QPointF(8, 8), 2.3, 2.3);
+  g.setPen(QPen(QColor(50, 50, 60), 0.9));
+  g.setBrush(QColor(140, 145, 160));
+  g.drawPath(gear.subtracted(hole));
+  return img;
+}
+
+QImage ToolExit() {
+  QImage img = TransparentPicture(16);
+  QPainter g(&img);
+  g.setRenderHint(QPainter::Antialiasing, true);
+  // A door ajar with an arrow leaving through it.
+  g.setPen(QPen(QColor(60, 40, 20), 1));
+  g.setBrush(QColor(150, 100, 50));
+  g.drawRect(QRectF(1.5, 1.5, 8, 13));
+  g.setBrush(QColor(200, 150, 90));
+  QPolygonF leaf{{1.5, 1.5}, {6.5, 3.5}, {6.5, 15.5}, {1.5, 14.5}};
+  g.drawPolygon(leaf);
+  QPainterPath arrow = QTransform().translate(16, 8.5).rotate(90).map(ArrowUp(0, 0.5, 9.5, 4, 3));
+  g.setPen(QPen(QColor(0, 80, 0), 0.8));
+  g.setBrush(QColor(40, 180, 40));
+  g.drawPath(arrow);
+  return img;
+}
+
+QImage ToolHelp() {
+  QImage img = TransparentPicture(16);
+  QPainter g(&img);
+  g.setRenderHint(QPainter::Antialiasing, true);
+  g.setPen(QPen(QColor(10, 40, 120), 1));
+  g.setBrush(QColor(40, 100, 210));
+  g.drawEllipse(QPointF(8, 8), 7, 7);
+  g.setPen(Qt::NoPen);
+  g.setBrush(kWhite);
+  g.drawPath(FittedText("?", BoldFont("DejaVu Sans"), QRectF(4.5, 3, 7, 10)));
+  return img;
+}
+
+// The program icon: a fan of three cards, drawn at any size.
+QImage ProgramIcon(int size) {
+  QImage img = TransparentPicture(size);
+  QPainter g(&img);
+  g.setRenderHint(QPainter::Antialiasing, true);
+  g.scale(size / 64.0, size / 64.0);
+  struct Fanned { double angle; int suit; const char* rank; };
+  const Fanned fan[] = {{-24, kClubs, "В"}, {0, kSpades, "Т"}, {24, kHearts, "К"}};
+  for (const Fanned& f : fan) {
+    g.save();
+    g.translate(32, 58);
+    g.rotate(f.angle);
+    QRectF card(-15, -52, 30, 42);
+    g.setPen(QPen(QColor(30, 30, 30), 1.4));
+    g.setBrush(kWhite);
+    g.drawRoundedRect(card, 3, 3);
+    g.setPen(Qt::NoPen);
+    g.setBrush(SuitColour(f.suit));
+    g.drawPath(FittedText(QString::fromUtf8(f.rank), BoldFont(), QRectF(-13, -50, 7, 8)));
+    DrawSuit(g, f.suit, QPointF(0, -28), 15, 17);
+    g.restore();
+  }
+  return img;
+}
+
+bool Save(const QImage& img, const QDir& dir, const QString& name) {
+  QString path = dir.filePath(name + ".png");
+  if (!img.save(path, "PNG")) {
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    return false;
+  }
+  return true;
+}
+
+// Lays out all card pictures on one sheet for a quick look (optional second argument).
+void SaveContactSheet(const QString& path, const std::vector<QImage>& cards, const std::vector<QImage>& small) {
+  const int cols = 9, gap = 6, scale = 2;
+  int rows = (int(cards.size()) + cols - 1) / cols;
+  QImage sheet((kCardW + gap) * cols * scale + gap, (kCardH + gap) * rows * scale + 140, QImage::Format_RGB32);
+  sheet.fill(kTableGreen);
+  QPainter g(&sheet);
+  for (size_t i = 0; i < cards.size(); ++i) {
+    int x = gap + int(i % cols) * (kCardW + gap) * scale, y = gap + int(i / cols) * (kCardH + gap) * scale;
+    g.drawImage(QRect(x, y, kCardW * scale, kCardH * scale), cards[i]);
+  }
+  int x = gap, y = (kCardH + gap) * rows * scale + 10;
+  for (const QImage& s : small) {
+    g.drawImage(QRect(x, y, s.width() * scale, s.height() * scale), s);
+    x += s.width() * scale + gap;
+    if (x > sheet.width() - 200) x = gap, y += 70;
+  }
+  sheet.save(path);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QGuiApplication app(argc, argv);
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: make_artwork <output folder> [contact sheet.png]\n");
+    return 2;
+  }
+  QDir dir(QString::fromLocal8Bit(argv[1]));
+  if (!dir.exists() && !QDir().mkpath(dir.path())) {
+    std::fprintf(stderr, "cannot create %s\n", argv[1]);
+    return 1;
+  }
+  bool ok = true;
+  std::vector<QImage> cards, small;
+
+  QImage back = CardBack();
+  ok &= Save(back, dir, "FACEOFF");
+  cards.push_back(back);
+  for (int suit = 0; suit < 4; ++suit)
+    for (int rank = 6; rank <= 14; ++rank) {
+      QImage face = CardFace(suit, rank);
+      ok &= Save(face, dir, QString("%1%2").arg(kSuitWords[suit]).arg(rank));
+      cards.push_back(face);
+    }
+
+  const std::pair<const char*, QImage> pictures[] = {
+      {"YOURCARDS", IconYourCards()},
+      {"KOLODA", IconDeck()},
+      {"COMPCARDS", IconComputerCards()},
+      {"HGO", IconHumanGoes()},
+      {"CGO", IconComputerGoes()},
+      {"DEFENCE", IconDefence()},
+      {"BITONORMAL", ButtonFace("БИТО", false)},
+      {"BITOSELECTED", ButtonFace("БИТО", true)},
+      {"TAKENORMAL", ButtonFace("БЕРУ", false)},
+      {"TAKESELECTED", ButtonFace("БЕРУ", true)},
+      {"GIVENORMAL", ButtonFace("БЕРИ", false)},
+      {"GIVESELECTED", ButtonFace("БЕРИ", true)},
+      {"TB_NEW", ToolNew()},
+      {"TB_OPTIONS", ToolOptions()},
+      {"TB_EXIT", ToolExit()},
+      {"TB_HELP", ToolHelp()},
+      {"ICON32", ProgramIcon(32)},
+      {"ICON64", ProgramIcon(64)},
+      {"ICON128", ProgramIcon(128)},
+  };
+  for (const auto& [name, img] : pictures) {
+    ok &= Save(img, dir, name);
+    if (img.width() <= 96) small.push_back(img);
+  }
+  if (argc > 2) SaveContactSheet(QString::fromLocal8Bit(argv[2]), cards, small);
+  return ok ? 0 : 1;
+}
