@@ -1,0 +1,60 @@
+// Many seeded games played to their end by a random human, with the invariant checked after every step.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "game/invariant.h"
+#include "tests/support/fakes.h"
+#include "tests/support/scripted_player.h"
+
+namespace durak::testing {
+namespace {
+
+struct WholeGameCase {
+    bool transfer;
+    bool animate;
+};
+
+class WholeGames : public ::testing::TestWithParam<WholeGameCase> {};
+
+TEST_P(WholeGames, EveryGameEndsAndTheInvariantAlwaysHolds) {
+    const auto param = GetParam();
+    int finished = 0;
+    for (std::uint32_t seed = 1; seed <= 60; ++seed) {
+        Rig rig(seed);
+        rig.cfg.CfgAnimate = param.animate;
+        rig.state.TransferVariant = param.transfer;
+        SeededRandom player(seed * 7919u);
+        rig.game.GameNewClick();
+        const int gamesBefore = rig.score.ScoreGames;
+        std::set<int> discarded;
+        int steps = 0;
+        while (rig.score.ScoreGames == gamesBefore) {
+            ASSERT_LT(++steps, 20000) << "seed " << seed << " does not end";
+            if (rig.timer.active) {
+                rig.game.Timer1Timer();
+            } else {
+                auto moves = LegalHumanMoves(rig.state, rig.game.Busy());
+                ASSERT_FALSE(moves.empty()) << "seed " << seed << ": the human is stuck; history "
+                                            << rig.state.MoveHistory;
+                PlayHumanMove(rig.game, moves[player.Below(static_cast<int>(moves.size()))]);
+            }
+            const std::string fault = CheckInvariant(rig.state);
+            ASSERT_EQ(fault, "") << "seed " << seed << " step " << steps << " history " << rig.state.MoveHistory;
+        }
+        ++finished;
+        EXPECT_EQ(rig.platform.messages.size(), 1u);
+    }
+    EXPECT_EQ(finished, 60);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothVariants, WholeGames,
+                         ::testing::Values(WholeGameCase{true, false}, WholeGameCase{true, true},
+                                           WholeGameCase{false, false}, WholeGameCase{false, true}),
+                         [](const auto& info) {
+                             return std::string(info.param.transfer ? "Transfer" : "ThrowIn") +
+                                    (info.param.animate ? "Animated" : "Instant");
+                         });
+
+}  // namespace
+}  // namespace durak::testing
