@@ -1,1 +1,266 @@
-// The table view on Qt (being written).
+// The zones of the table on Qt: cloth, both hands, the play area, the stock, the statistics panel,
+// the table message, the flight pictures and the full repaint.
+#include "view/qt_table_view.h"
+
+#include <utility>
+
+#include "game/layout.h"
+#include "view/hand_sort.h"
+
+namespace durak {
+
+namespace {
+
+// Both hand frames: rounded rectangles with 20 x 20 elliptical corners and a 3-pixel outline.
+constexpr int kFrameCorner = 20;
+constexpr int kFramePen = 3;
+constexpr int kFrameLeft = 5;
+constexpr int kComputerFrameTop = 33;
+constexpr int kComputerAreaBottom = 135;  // exclusive
+constexpr int kTableRight = 634;          // exclusive
+constexpr int kTableBottom = 416;         // exclusive
+constexpr int kPlayTop = 139;
+constexpr int kPlayBottom = 250;  // exclusive
+constexpr int kTrumpX = 535;
+constexpr int kRaise = 15;
+constexpr int kShadowOffset = 10;
+
+// Statistics panel.
+constexpr int kPanelLeft = 196, kPanelTop = 252, kPanelRight = 496, kPanelBottom = 292;
+constexpr int kIconY = 256;
+
+}  // namespace
+
+QtTableView::QtTableView(GameState& state, const Settings& cfg, Pictures& pictures, Timer& blinkTimer,
+                         Timer& bannerTimer, RefreshSink sink)
+    : s_(state),
+      cfg_(cfg),
+      pictures_(pictures),
+      blinkTimer_(blinkTimer),
+      bannerTimer_(bannerTimer),
+      sink_(std::move(sink)),
+      canvas_(pictures.BackBuffer) {
+    // The buffer's drawing settings at start-up: solid brush, bold font of cell height 28.
+    canvas_.brushSolid = true;
+    canvas_.fontHeight = 28;
+}
+
+void QtTableView::ClearTable() {
+    canvas_.SetFill(kGreen);
+    canvas_.brushSolid = true;
+    canvas_.Rectangle(0, 0, kTableRight, kTableBottom);
+}
+
+void QtTableView::FillGreen(int x1, int y1, int x2, int y2) {
+    canvas_.penWidth = 1;
+    canvas_.SetFill(kGreen);
+    canvas_.Rectangle(x1, y1, x2, y2);
+}
+
+void QtTableView::LayoutComputerHand() {
+    canvas_.penWidth = kFramePen;
+    canvas_.SetFill(kGreen);
+    canvas_.Rectangle(0, 0, kTableRight, kComputerAreaBottom);
+    const int step = ComputeComputerLayout(s_);
+    if (s_.ComputerCount == 0) return;
+    canvas_.brushColor = kFrameBlue;
+    canvas_.penColor = kSilver;
+    canvas_.RoundRect(kFrameLeft, kComputerFrameTop, (s_.ComputerCount - 1) * step + 96, kComputerAreaBottom,
+                      kFrameCorner);
+}
+
+void QtTableView::DrawComputerCards(int faceUp, int skip) {
+    for (int i = 0; i < s_.ComputerCount; ++i) {
+        if (i == skip) continue;
+        const CardCode card = (i == faceUp) ? s_.ComputerHand[i] : kNoCard;
+        DrawPicture(pictures_.BackBuffer, s_.ComputerCardX[i], kComputerCardsY, pictures_.CardImages[card]);
+    }
+}
+
+void QtTableView::LayoutHumanHand() {
+    // The pen keeps the width the previous drawing left; the zones are spaced for that.
+    canvas_.SetFill(kGreen);
+    canvas_.Rectangle(0, s_.HandFrameTop - 1, kTableRight, kTableBottom);
+    if (s_.HumanCount == 0) return;
+    ComputeHumanLayout(s_);
+    DrawHumanHandFrame();
+    DrawHumanCards();
+}
+
+void QtTableView::DrawHumanHandFrame() {
+    canvas_.penColor = kAqua;
+    canvas_.penWidth = kFramePen;
+    canvas_.brushColor = kFrameBlue;
+    canvas_.RoundRect(kFrameLeft, s_.HandFrameTop, s_.HandRight, s_.HandFrameBottom, kFrameCorner);
+}
+
+void QtTableView::DrawHumanCards(int skip) {
+    for (int i = 0; i < s_.HumanCount; ++i) {
+        if (i == skip) continue;
+        DrawPicture(pictures_.BackBuffer, s_.HumanCardX[i], s_.HandTop, pictures_.CardImages[s_.HumanHand[i]]);
+    }
+}
+
+void QtTableView::RedrawHumanHand() {
+    DrawHumanHandFrame();
+    DrawHumanCards();
+    FRefresh();
+}
+
+void QtTableView::DrawHumanCardsRaised() {
+    DrawHumanHandFrame();
+    const int selected = s_.SelectedIndex;
+    // Later cards still lie over the raised card's right part.
+    for (int i = 0; i < s_.HumanCount; ++i) {
+        const int y = (i == selected) ? s_.HandTop - kRaise : s_.HandTop;
+        DrawPicture(pictures_.BackBuffer, s_.HumanCardX[i], y, pictures_.CardImages[s_.HumanHand[i]]);
+    }
+}
+
+void QtTableView::ClearTableZone() {
+    canvas_.penWidth = 1;
+    canvas_.SetFill(kGreen);
+    canvas_.Rectangle(0, kPlayTop, s_.StockLeft - 1, kPlayBottom);
+}
+
+void QtTableView::DrawTableCards() {
+    // Ascending slots, so every cover lies over its attack card.
+    for (int k = 1; k <= s_.AttackSlot && k <= kTableSlots; ++k) {
+        if (s_.Table[k] == kNoCard) continue;
+        DrawPicture(pictures_.BackBuffer, s_.SlotX[k], s_.SlotY[k], pictures_.CardImages[s_.Table[k]]);
+    }
+}
+
+void QtTableView::DrawDotGrid() {
+    for (int y = s_.StockTop - 3; y < kStockBottom; y += 2)
+        for (int x = s_.StockLeft; x < kStockRight; x += 2) canvas_.Pixel(x, y, kBlack);
+}
+
+void QtTableView::DrawStock() {
+    canvas_.SetFill(kGreen);
+    canvas_.penWidth = 1;
+    const int top = s_.StockTop - 3;
+    canvas_.Rectangle(s_.StockLeft, top, kStockRight + 1, kStockBottom + 1);
+    DrawBevel(canvas_, s_.StockLeft, top, kStockRight + 1, kStockBottom + 1, kBlack, kWhite);
+    if (s_.StockCount != 0) DrawDotGrid();
+    if (s_.TrumpShown) DrawPicture(pictures_.BackBuffer, kTrumpX, s_.StockTop + 19, pictures_.TrumpImage);
+    if (s_.StockCount > 1) {
+        // StockCount div 5 + 1 backs, each one pixel right of and below the previous.
+        for (int i = -1; i < s_.StockCount / 5; ++i)
+            DrawPicture(pictures_.BackBuffer, s_.StockLeft + 4 + i, s_.StockTop + 3 + i, pictures_.CardImages[0]);
+    }
+    // An empty stock dots over the trump picture that is still shown.
+    if (s_.StockCount == 0) DrawDotGrid();
+}
+
+void QtTableView::DrawIcon(int x, int y, const char* name) {
+    pictures_.IconImage = LoadScratchPicture(QString::fromLatin1(name));
+    DrawPicture(pictures_.BackBuffer, x, y, pictures_.IconImage);
+    pictures_.IconImage = QImage();
+}
+
+void QtTableView::DrawCount(int x, int value, QRgb colour) {
+    canvas_.fontColor = colour;
+    canvas_.TextOut(x, s_.ButtonY, QString::number(value));
+}
+
+void QtTableView::DrawStatusPanel() {
+    if (!cfg_.CfgShowStatistic) return;
+    // The pen colour is whatever was left; the bevel paints over the outline.
+    canvas_.brushColor = kGreen;
+    canvas_.brushSolid = true;
+    canvas_.penWidth = 1;
+    canvas_.Rectangle(kPanelLeft, kPanelTop, kPanelRight, kPanelBottom);
+    DrawBevel(canvas_, kPanelLeft, kPanelTop, kPanelRight, kPanelBottom, kBlack, kWhite);
+    // Separators in the pen the bevel left behind (white).
+    canvas_.Line(296, 254, 296, 290);
+    canvas_.Line(396, 254, 396, 290);
+    canvas_.penWidth = 3;
+    DrawIcon(200, kIconY, "YOURCARDS");
+    DrawIcon(300, kIconY, "KOLODA");
+    DrawIcon(400, kIconY, "COMPCARDS");
+    DrawCount(236, s_.HumanCount, kAqua);
+    DrawCount(350, s_.StockCount, kWhite);
+    DrawCount(436, s_.ComputerCount, kSilver);
+    // The icon at 262 tells the human's role, the one at 462 the computer's.
+    if (s_.Attacker == kHuman) {
+        DrawIcon(262, kIconY, "HGO");
+        DrawIcon(462, kIconY, "DEFENCE");
+    } else if (s_.Attacker == kComputer) {
+        DrawIcon(262, kIconY, "DEFENCE");
+        DrawIcon(462, kIconY, "CGO");
+    }
+}
+
+void QtTableView::DrawTableMessage(const char* text) {
+    const QString message = QString::fromUtf8(text);
+    const int x = s_.StockLeft / 2 - canvas_.TextWidth(message) / 2;
+    canvas_.brushSolid = false;
+    canvas_.fontColor = kWhite;
+    canvas_.TextOut(x, 190, message);
+    canvas_.fontColor = kYellow;
+    canvas_.TextOut(x + 1, 191, message);
+    canvas_.brushSolid = true;
+}
+
+void QtTableView::BuildTrumpImage(CardCode card) {
+    durak::BuildTrumpImage(pictures_.TrumpImage, pictures_.CardImages[card]);
+}
+
+void QtTableView::SaveFlightBackground() {
+    // Parts of the rectangle outside the buffer keep what they held.
+    const QImage& buffer = pictures_.BackBuffer;
+    QImage& saved = pictures_.FlightBackground;
+    for (int j = 0; j < saved.height(); ++j) {
+        const int y = s_.FlightY + j;
+        if (y < 0 || y >= buffer.height()) continue;
+        const QRgb* from = reinterpret_cast<const QRgb*>(buffer.constScanLine(y));
+        QRgb* to = reinterpret_cast<QRgb*>(saved.scanLine(j));
+        for (int i = 0; i < saved.width(); ++i) {
+            const int x = s_.FlightX + i;
+            if (x >= 0 && x < buffer.width()) to[i] = from[x];
+        }
+    }
+}
+
+void QtTableView::RestoreFlightBackground() {
+    DrawPicture(pictures_.BackBuffer, s_.FlightX, s_.FlightY, pictures_.FlightBackground);
+}
+
+void QtTableView::DrawShadow() {
+    for (int i = 0; i <= 70; i += 2)
+        for (int j = 0; j <= 94; j += 2)
+            canvas_.Pixel(s_.FlightX + kShadowOffset + i, s_.FlightY + kShadowOffset + j, kBlack);
+}
+
+void QtTableView::DrawCard(int x, int y, CardCode card) {
+    DrawPicture(pictures_.BackBuffer, x, y, pictures_.CardImages[IsCard(card) ? card : kNoCard]);
+}
+
+void QtTableView::BuildMarkImage(CardCode card) {
+    durak::BuildMarkImage(pictures_.MarkImage, pictures_.CardImages[IsCard(card) ? card : kNoCard]);
+}
+
+void QtTableView::DrawMark(int x, int y) { DrawPicture(pictures_.BackBuffer, x, y, pictures_.MarkImage); }
+
+void QtTableView::FRefresh() {
+    if (s_.BannerRunning) BannerStep();
+    if (sink_) sink_(pictures_.BackBuffer);
+}
+
+void QtTableView::FullRepaint(const std::function<void()>& titleStep) {
+    ClearTable();
+    LayoutComputerHand();
+    DrawComputerCards(kNone);
+    SortHumanHand(s_, cfg_);  // the sort settings may have changed
+    DrawHumanHandFrame();
+    DrawHumanCards();
+    DrawStock();
+    DrawStatusPanel();
+    DrawTableCards();
+    if (titleStep) titleStep();
+    if (s_.ButtonShown) DrawActionButton(1);
+    FRefresh();
+}
+
+}  // namespace durak

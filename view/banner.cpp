@@ -1,0 +1,44 @@
+// The scrolling banner along the bottom of the table: name, version and the maker's notice.
+#include "view/qt_table_view.h"
+
+namespace durak {
+
+QString BannerText() {
+    return QStringLiteral("Тамрель 2000! Version ") + QString::fromLatin1(kVersionText) +
+           QStringLiteral("   Сообщайте, пожалуйста, об ошибках автору программы и прикладывайте к письму "
+                          "файл настроек durak.INI и файл истории durak.LOG.");
+}
+
+void QtTableView::BannerStep() {
+    canvas_.penWidth = 1;
+    canvas_.SetFill(kBlack);
+    canvas_.brushSolid = true;
+    canvas_.Rectangle(0, kBannerTop, 634, kBannerBottom);
+    canvas_.fontColor = kWhite;
+    canvas_.fontHeight = kBannerFontHeight;
+    if (s_.BannerX > kBannerEndX) canvas_.TextOut(s_.BannerX + 15, kBannerTop, BannerText());
+    canvas_.fontHeight = 28;
+}
+
+void QtTableView::Timer2Timer() {
+    s_.BannerRunning = true;
+    bannerTimer_.SetInterval(kBannerTickMs);
+    s_.BannerX -= kBannerStep;
+    FRefresh();
+    if (s_.BannerX >= kBannerEndX) return;
+    // The pass ends: wipe the strip and repaint the hand under it.
+    s_.BannerX = kBannerStartX;
+    bannerTimer_.SetInterval(kBannerPauseMs);
+    s_.BannerRunning = false;
+    canvas_.penWidth = 1;
+    canvas_.SetFill(kGreen);
+    canvas_.Rectangle(0, kBannerTop, 634, kBannerBottom);
+    DrawHumanHandFrame();
+    if (s_.SelectedIndex == kNone)
+        DrawHumanCards();
+    else if (s_.HumanCount != 0)
+        DrawHumanCardsRaised();
+    FRefresh();
+}
+
+}  // namespace durak

@@ -1,0 +1,78 @@
+// Drawing primitives of the back buffer: the opaque picture copy, a canvas with a remembered pen,
+// brush and font (filled shapes, lines, text), the 3-D bevel and the per-pixel picture rules.
+#pragma once
+
+#include <QImage>
+#include <QRgb>
+#include <QString>
+
+namespace durak {
+
+// Colours are written as the class library writes them, 0x00BBGGRR (lowest byte red).
+constexpr QRgb FromVcl(unsigned v) { return qRgb(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); }
+
+constexpr QRgb kBlack = FromVcl(0x000000);
+constexpr QRgb kWhite = FromVcl(0xFFFFFF);
+constexpr QRgb kGreen = FromVcl(0x008000);   // clGreen, the table cloth
+constexpr QRgb kSilver = FromVcl(0xC0C0C0);  // clSilver
+constexpr QRgb kAqua = FromVcl(0xFFFF00);    // clAqua
+constexpr QRgb kYellow = FromVcl(0x00FFFF);  // clYellow
+constexpr QRgb kFrameBlue = FromVcl(0xA86400);  // fill of both hand frames
+
+// Copies the whole picture to (x, y) of dst, pixel for pixel and opaque; clipped, never wrapped.
+// A 0 x 0 picture draws nothing.
+void DrawPicture(QImage& dst, int x, int y, const QImage& picture);
+
+// A canvas on one picture that keeps its pen, brush and font between calls, so that a routine
+// which relies on the pen an earlier step left behind sees exactly that pen.
+class Canvas {
+public:
+    explicit Canvas(QImage& target) : image_(target) {}
+
+    QImage& Image() { return image_; }
+
+    QRgb penColor = kBlack;
+    int penWidth = 1;
+    QRgb brushColor = kWhite;
+    bool brushSolid = true;  // text is drawn on a filled background in the brush colour
+    QRgb fontColor = kBlack;
+    int fontHeight = 28;     // cell height in pixels; the face is the buffer's bold Times New Roman
+
+    // Pen and brush both in colour c (the "filled rectangle in colour c" of the table painting).
+    void SetFill(QRgb c) {
+        penColor = c;
+        brushColor = c;
+    }
+
+    // Rectangle (x1, y1)-(x2, y2): with pen width 1 it covers x1 <= x < x2, y1 <= y < y2, outline
+    // in the pen, inside in the brush. A wider pen is centred on the outline pixels, so it
+    // reaches (w - 1) / 2 pixels further out on every side (one pixel for width 3).
+    void Rectangle(int x1, int y1, int x2, int y2) { RoundRect(x1, y1, x2, y2, 0); }
+    // The same with elliptical corners of the given width and height (equal here).
+    void RoundRect(int x1, int y1, int x2, int y2, int ellipse);
+
+    // Line from (x1, y1) to (x2, y2), horizontal or vertical, end point not drawn; pen width 1 only.
+    void Line(int x1, int y1, int x2, int y2);
+
+    void Pixel(int x, int y, QRgb c);
+
+    // Text with its cell's top-left corner at (x, y): font colour, on the brush when it is solid.
+    void TextOut(int x, int y, const QString& text);
+    int TextWidth(const QString& text) const;
+
+private:
+    QImage& image_;
+};
+
+// One-pixel 3-D frame on the outermost pixels of (left, top)-(right, bottom): left and top edges in
+// c1, then right and bottom edges in c2 over the top-right and bottom-left corners. Leaves the pen
+// at width 1 in c2.
+void DrawBevel(Canvas& canvas, int left, int top, int right, int bottom, QRgb c1, QRgb c2);
+
+// The turned trump: (x, y) of trump (96 x 71) takes (70 - y, x) of the 71 x 96 face.
+void BuildTrumpImage(QImage& trump, const QImage& face);
+
+// The target mark: pure white and pure yellow of the face become silver, every other pixel black.
+void BuildMarkImage(QImage& mark, const QImage& face);
+
+}  // namespace durak

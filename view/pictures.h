@@ -1,0 +1,45 @@
+// The pictures of the table: card faces and back, the turned trump, the back buffer and the
+// working pictures of flights, target marks, icons and button faces.
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <array>
+#include <stdexcept>
+#include <string>
+
+namespace durak {
+
+// A picture that is needed for the whole run could not be loaded.
+class PictureLoadError : public std::runtime_error {
+public:
+    explicit PictureLoadError(const std::string& resource)
+        : std::runtime_error("Не удалось загрузить рисунок " + resource), resource_(resource) {}
+    const std::string& Resource() const { return resource_; }
+
+private:
+    std::string resource_;
+};
+
+// Resource name of the face of card code c (1..36): suit word and rank, PIKI6 .. KRESTI14.
+QString CardResourceName(int code);
+
+// Loads the picture resource ":/pictures/<name>" as RGB32; throws PictureLoadError when it is missing.
+QImage LoadPicture(const QString& name);
+// The same for a scratch picture (icon or button face): an empty picture when it fails.
+QImage LoadScratchPicture(const QString& name);
+
+struct Pictures {
+    // Creates the back buffer and working pictures and loads the 37 card pictures; throws
+    // PictureLoadError naming the first resource that fails.
+    Pictures();
+
+    std::array<QImage, 37> CardImages;  // 0 the back (FACEOFF), 1..36 the faces by card code
+    QImage TrumpImage;                  // 96 x 71, the trump face a quarter turn counter-clockwise
+    QImage BackBuffer;                  // 640 x 460, all drawing goes here
+    QImage FlightBackground;            // 81 x 106, the buffer under a flying card and its shadow
+    QImage MarkImage;                   // 71 x 96, the target mark of a choice
+    QImage IconImage;                   // scratch: an icon or button face, only while it is drawn
+};
+
+}  // namespace durak

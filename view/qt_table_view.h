@@ -1,0 +1,106 @@
+// The table view on Qt: paints every zone of the table into the back buffer, runs the action
+// button, the move hints with their blinking and the scrolling banner, and hands the finished
+// buffer to the window.
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <functional>
+
+#include "game/game_state.h"
+#include "game/platform.h"
+#include "game/settings.h"
+#include "game/table_view.h"
+#include "view/drawing.h"
+#include "view/pictures.h"
+
+namespace durak {
+
+// The program's version as the banner shows it.
+inline constexpr char kVersionText[] = "2.00.11 BETA";
+
+// Banner constants.
+constexpr int kBannerStartX = 634;
+constexpr int kBannerEndX = -1050;
+constexpr int kBannerStep = 4;
+constexpr int kBannerTickMs = 100;
+constexpr int kBannerPauseMs = 300000;
+constexpr int kBannerFirstDelayMs = 120000;
+constexpr int kBannerTop = 391;
+constexpr int kBannerBottom = 406;  // exclusive
+constexpr int kBannerFontHeight = 15;
+
+// The whole banner line: name, version and the maker's notice.
+QString BannerText();
+
+class QtTableView : public TableView {
+public:
+    using RefreshSink = std::function<void(const QImage&)>;
+
+    // blinkTimer is Timer3 (its owner wires the tick to Timer3Timer); bannerTimer is Timer2
+    // (wired to Timer2Timer). sink receives the back buffer at every FRefresh.
+    QtTableView(GameState& state, const Settings& cfg, Pictures& pictures, Timer& blinkTimer, Timer& bannerTimer,
+                RefreshSink sink);
+
+    // --- TableView ---
+    void ClearTable() override;
+    void LayoutComputerHand() override;
+    void DrawComputerCards(int faceUp = kNone, int skip = kNone) override;
+    void LayoutHumanHand() override;
+    void DrawHumanHandFrame() override;
+    void DrawHumanCards(int skip = kNone) override;
+    void RedrawHumanHand() override;
+    void DrawHumanCardsRaised() override;
+    void ClearTableZone() override;
+    void DrawTableCards() override;
+    void DrawStock() override;
+    void DrawStatusPanel() override;
+    void FillGreen(int x1, int y1, int x2, int y2) override;
+    void DrawTableMessage(const char* text) override;
+
+    void DrawActionButton(int look) override;
+    void ShowActionButton() override;
+    void EraseActionButton() override;
+    void ShowHintTarget(int kind, bool show) override;
+    void StopBlinking() override;
+
+    void BuildTrumpImage(CardCode card) override;
+    void SaveFlightBackground() override;
+    void RestoreFlightBackground() override;
+    void DrawShadow() override;
+    void DrawCard(int x, int y, CardCode card) override;
+    void BuildMarkImage(CardCode card) override;
+    void DrawMark(int x, int y) override;
+
+    void FRefresh() override;
+
+    // --- Timers ---
+    void Timer3Timer();  // blinking of the hint ghosts
+    void Timer2Timer();  // one step of the banner
+
+    // The whole table in the reference order (after the options dialog). titleStep rebuilds
+    // the window caption with the score.
+    void FullRepaint(const std::function<void()>& titleStep = {});
+
+    // The banner strip and text at the current BannerX (the first step of FRefresh while it runs).
+    void BannerStep();
+
+    QImage& BackBuffer() { return pictures_.BackBuffer; }
+    Canvas& BufferCanvas() { return canvas_; }
+
+private:
+    // Loads a scratch icon or button face, draws it at (x, y) and releases it.
+    void DrawIcon(int x, int y, const char* name);
+    void DrawDotGrid();
+    void DrawCount(int x, int value, QRgb colour);
+
+    GameState& s_;
+    const Settings& cfg_;
+    Pictures& pictures_;
+    Timer& blinkTimer_;
+    Timer& bannerTimer_;
+    RefreshSink sink_;
+    Canvas canvas_;
+};
+
+}  // namespace durak
