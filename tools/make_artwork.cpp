@@ -33,8 +33,18 @@ const char* const kSuitWords[4] = {"PIKI", "CHERVI", "BUBI", "KRESTI"};
 bool IsRed(int suit) { return suit == kHearts || suit == kDiamonds; }
 QColor SuitColour(int suit) { return IsRed(suit) ? kRed : kInk; }
 
+// Both halves go into one path, turning the same way, so the seam down the middle fills without a hairline.
 QPainterPath Mirrored(const QPainterPath& half) {
-  return half.united(QTransform::fromScale(-1, 1).map(half));
+  QPainterPath p = half;
+  p.addPath(QTransform::fromScale(-1, 1).map(half).toReversed());
+  p.setFillRule(Qt::WindingFill);
+  return p;
+}
+
+QPainterPath Joined(QPainterPath a, const QPainterPath& b) {
+  a.addPath(b);
+  a.setFillRule(Qt::WindingFill);
+  return a;
 }
 
 // Suit shapes in a unit box centred on the origin, point of a heart downwards.
@@ -68,7 +78,7 @@ QPainterPath SpadeShape() {
   p.cubicTo(-0.12, 0.36, -0.04, 0.3, 0, 0.2);
   p.lineTo(0, -0.5);
   p.closeSubpath();
-  return Mirrored(p).united(StemShape());
+  return Joined(Mirrored(p), StemShape());
 }
 
 QPainterPath ClubShape() {
@@ -79,7 +89,7 @@ QPainterPath ClubShape() {
   p.addEllipse(QPointF(0.265, 0.085), r, r);
   p.addEllipse(QPointF(0, 0.02), 0.13, 0.13);
   p.setFillRule(Qt::WindingFill);
-  return p.simplified().united(StemShape());
+  return Joined(p, StemShape());
 }
 
 QPainterPath DiamondShape() {
@@ -243,21 +253,21 @@ struct Court {
   QColor trim;
 };
 
-// Crown for the king and queen (yellow with dark outline).
+// Crown for the king (pointed) and the queen (rounded), yellow with a dark outline.
 void DrawCrown(QPainter& g, double cx, double y, double w, double h, bool king) {
   QPainterPath p;
   double l = cx - w / 2, r = cx + w / 2, base = y + h;
   p.moveTo(l, base);
-  p.lineTo(l, y + h * 0.35);
+  p.lineTo(l, y);
   if (king) {
-    p.lineTo(cx - w / 4, y + h * 0.6);
-    p.lineTo(cx, y);
-    p.lineTo(cx + w / 4, y + h * 0.6);
+    p.lineTo(cx - w / 4, y + h * 0.55);
+    p.lineTo(cx, y - 1);
+    p.lineTo(cx + w / 4, y + h * 0.55);
   } else {
-    p.quadTo(cx - w / 4, y + h * 0.9, cx, y + h * 0.2);
-    p.quadTo(cx + w / 4, y + h * 0.9, r, y + h * 0.35);
+    p.quadTo(cx - w / 4, y + h * 0.9, cx, y + h * 0.1);
+    p.quadTo(cx + w / 4, y + h * 0.9, r, y);
   }
-  p.lineTo(r, y + h * 0.35);
+  p.lineTo(r, y);
   p.lineTo(r, base);
   p.closeSubpath();
   g.setPen(QPen(kInk, 0.9));
@@ -265,126 +275,155 @@ void DrawCrown(QPainter& g, double cx, double y, double w, double h, bool king) 
   g.drawPath(p);
   g.setPen(Qt::NoPen);
   g.setBrush(kRed);
-  g.drawEllipse(QPointF(cx, base - h * 0.28), 1.3, 1.3);
+  g.drawEllipse(QPointF(cx, base - h * 0.3), 1.2, 1.2);
 }
 
-// The upper half of a court card, drawn in the frame's own coordinates (x 0..44, y 0..40, the waist at y 40).
+// The upper half of a court card in the frame's own coordinates: x 0..44, the waist near y 40.
 void DrawCourtHalf(QPainter& g, const Court& c) {
-  const double cx = 22;
+  const double cx = 23;
+  const double headY = 16.5;  // centre of the face
   g.setRenderHint(QPainter::Antialiasing, true);
-  // Shoulders and robe.
+
+  // The queen's hair behind the head and shoulders.
+  if (c.rank == 12) {
+    QPainterPath hair;
+    hair.moveTo(cx - 8.5, 30);
+    hair.cubicTo(cx - 10, 18, cx - 9, 7, cx, 7);
+    hair.cubicTo(cx + 9, 7, cx + 10, 18, cx + 8.5, 30);
+    hair.closeSubpath();
+    g.setPen(QPen(kInk, 0.8));
+    g.setBrush(QColor(110, 55, 15));
+    g.drawPath(hair);
+  }
+
+  // Shoulders and robe with sleeves and a front panel.
   QPainterPath robe;
-  robe.moveTo(2, 41);
-  robe.cubicTo(2, 30, 8, 26, 16, 25);
-  robe.lineTo(28, 25);
-  robe.cubicTo(36, 26, 42, 30, 42, 41);
+  robe.moveTo(3, 46);
+  robe.lineTo(4, 33);
+  robe.cubicTo(5, 28, 10, 26.5, 16, 26);
+  robe.lineTo(30, 26);
+  robe.cubicTo(36, 26.5, 41, 28, 42, 33);
+  robe.lineTo(43, 46);
   robe.closeSubpath();
   g.setPen(QPen(kInk, 0.9));
   g.setBrush(c.robe);
   g.drawPath(robe);
-  // Yellow collar and a front band.
+  g.setBrush(c.trim);
+  g.drawRect(QRectF(cx - 4, 27, 8, 20));
+  g.setPen(QPen(kInk, 0.8));
+  g.drawLine(QPointF(11.5, 30), QPointF(13, 46));
+  g.drawLine(QPointF(34.5, 30), QPointF(33, 46));
+  g.setPen(Qt::NoPen);
+  g.setBrush(kYellow);
+  for (double y : {31.0, 35.5, 40.0}) g.drawEllipse(QPointF(cx, y), 1.3, 1.3);
+  // Yellow collar.
   QPainterPath collar;
-  collar.moveTo(13, 25.5);
-  collar.lineTo(31, 25.5);
-  collar.lineTo(cx, 33);
+  collar.moveTo(cx - 8, 25.5);
+  collar.lineTo(cx + 8, 25.5);
+  collar.lineTo(cx + 4, 29.5);
+  collar.lineTo(cx - 4, 29.5);
   collar.closeSubpath();
+  g.setPen(QPen(kInk, 0.8));
   g.setBrush(kYellow);
   g.drawPath(collar);
-  g.setBrush(c.trim);
-  g.drawRect(QRectF(cx - 2, 33, 4, 8));
-  // A suit badge on the chest.
-  g.setPen(QPen(kInk, 0.8));
-  g.setBrush(kWhite);
-  g.drawEllipse(QPointF(33, 34), 4.2, 4.2);
-  DrawSuit(g, c.suit, QPointF(33, 34), 5.2, 5.8);
 
-  // Head.
-  const double headTop = c.rank == 11 ? 11 : 10.5;
-  if (c.rank == 12) {
-    // The queen's hair falls to the shoulders.
-    g.setPen(QPen(kInk, 0.8));
-    g.setBrush(QColor(120, 60, 20));
-    g.drawRoundedRect(QRectF(cx - 8, headTop, 16, 15), 5, 5);
-  }
+  // Head and face.
   g.setPen(QPen(kInk, 0.9));
   g.setBrush(kWhite);
-  g.drawEllipse(QRectF(cx - 5.5, headTop + 1, 11, 13));
-  // Face: eyes, nose, mouth.
+  g.drawEllipse(QPointF(cx, headY), 6, 7);
   g.setPen(Qt::NoPen);
   g.setBrush(kInk);
-  g.drawEllipse(QPointF(cx - 2.2, headTop + 6), 0.8, 0.8);
-  g.drawEllipse(QPointF(cx + 2.2, headTop + 6), 0.8, 0.8);
-  g.setPen(QPen(kRed, 0.9));
-  g.drawLine(QPointF(cx - 1.5, headTop + 11), QPointF(cx + 1.5, headTop + 11));
+  g.drawEllipse(QPointF(cx - 2.3, headY - 1), 0.85, 0.95);
+  g.drawEllipse(QPointF(cx + 2.3, headY - 1), 0.85, 0.95);
+  g.setPen(QPen(kInk, 0.7));
+  g.drawLine(QPointF(cx, headY), QPointF(cx - 0.6, headY + 2));
+  g.setPen(QPen(kRed, 1.0));
+  g.drawLine(QPointF(cx - 1.6, headY + 4), QPointF(cx + 1.6, headY + 4));
+
   if (c.rank == 13) {
     // The king's beard.
     QPainterPath beard;
-    beard.moveTo(cx - 5.3, headTop + 8.5);
-    beard.quadTo(cx - 4.5, headTop + 17, cx, headTop + 18);
-    beard.quadTo(cx + 4.5, headTop + 17, cx + 5.3, headTop + 8.5);
-    beard.quadTo(cx, headTop + 11.5, cx - 5.3, headTop + 8.5);
+    beard.moveTo(cx - 6, headY + 1);
+    beard.quadTo(cx - 5.5, headY + 10, cx, headY + 11);
+    beard.quadTo(cx + 5.5, headY + 10, cx + 6, headY + 1);
+    beard.quadTo(cx + 3, headY + 3.5, cx + 1.8, headY + 3.5);
+    beard.lineTo(cx + 1.8, headY + 5);
+    beard.lineTo(cx - 1.8, headY + 5);
+    beard.lineTo(cx - 1.8, headY + 3.5);
+    beard.quadTo(cx - 3, headY + 3.5, cx - 6, headY + 1);
     g.setPen(QPen(kInk, 0.8));
-    g.setBrush(QColor(110, 110, 110));
+    g.setBrush(QColor(95, 95, 95));
     g.drawPath(beard);
-  }
-  if (c.rank == 11) {
-    // The jack's moustache and his cap with a feather.
-    g.setPen(QPen(kInk, 0.9));
-    g.drawLine(QPointF(cx - 2.5, headTop + 9), QPointF(cx + 2.5, headTop + 9));
-    QPainterPath cap;
-    cap.moveTo(cx - 8, headTop + 4.5);
-    cap.cubicTo(cx - 7, headTop - 4, cx + 7, headTop - 4, cx + 8, headTop + 4.5);
-    cap.closeSubpath();
-    g.setPen(QPen(kInk, 0.9));
-    g.setBrush(c.robe);
-    g.drawPath(cap);
-    QPainterPath feather;
-    feather.moveTo(cx + 4, headTop + 1);
-    feather.cubicTo(cx + 10, headTop - 6, cx + 15, headTop - 6, cx + 16, headTop - 9);
-    feather.cubicTo(cx + 14, headTop - 2, cx + 10, headTop + 1, cx + 4, headTop + 1);
-    g.setBrush(kYellow);
-    g.drawPath(feather);
+    DrawCrown(g, cx, 3, 13, 7, true);
+  } else if (c.rank == 12) {
+    DrawCrown(g, cx, 3.5, 11, 6, false);
   } else {
-    DrawCrown(g, cx, headTop - 8.5, c.rank == 13 ? 13 : 11, 9, c.rank == 13);
+    // The jack's beret with a yellow band and a plume.
+    QPainterPath beret;
+    beret.moveTo(cx - 8.5, headY - 4);
+    beret.cubicTo(cx - 8, headY - 12, cx + 8, headY - 12, cx + 8.5, headY - 4);
+    beret.closeSubpath();
+    g.setPen(QPen(kInk, 0.9));
+    g.setBrush(c.trim);
+    g.drawPath(beret);
+    g.setBrush(kYellow);
+    g.drawRect(QRectF(cx - 8, headY - 5.5, 16, 2.2));
+    QPainterPath plume;
+    plume.moveTo(cx + 2, headY - 9);
+    plume.cubicTo(cx + 4, headY - 15, cx + 8, headY - 15, cx + 9, headY - 16);
+    plume.cubicTo(cx + 8, headY - 11, cx + 6, headY - 9, cx + 2, headY - 9);
+    g.setBrush(c.robe);
+    g.drawPath(plume);
   }
 
-  // An emblem in the free upper corner: sceptre for the king, flower for the queen, halberd for the jack.
-  g.setPen(QPen(kInk, 1.6));
+  // What the figure holds, on the left: sceptre (king), flower (queen), halberd (jack).
   if (c.rank == 13) {
-    g.drawLine(QPointF(8, 38), QPointF(8, 9));
+    g.setPen(QPen(kInk, 1.6));
+    g.drawLine(QPointF(7.5, 42), QPointF(7.5, 9));
     g.setPen(QPen(kInk, 0.8));
     g.setBrush(kYellow);
-    g.drawEllipse(QPointF(8, 8), 2.6, 2.6);
+    g.drawEllipse(QPointF(7.5, 7.5), 2.6, 2.6);
   } else if (c.rank == 12) {
     g.setPen(QPen(QColor(0, 110, 0), 1.2));
-    g.drawLine(QPointF(8, 38), QPointF(8, 12));
+    g.drawLine(QPointF(7.5, 42), QPointF(7.5, 12));
     g.setPen(QPen(kInk, 0.7));
     g.setBrush(kRed);
     for (int i = 0; i < 5; ++i) {
       double a = i * 2 * M_PI / 5 - M_PI / 2;
-      g.drawEllipse(QPointF(8 + 2.6 * std::cos(a), 10 + 2.6 * std::sin(a)), 1.7, 1.7);
+      g.drawEllipse(QPointF(7.5 + 2.6 * std::cos(a), 9.5 + 2.6 * std::sin(a)), 1.7, 1.7);
     }
     g.setBrush(kYellow);
-    g.drawEllipse(QPointF(8, 10), 1.3, 1.3);
+    g.drawEllipse(QPointF(7.5, 9.5), 1.3, 1.3);
   } else {
-    g.drawLine(QPointF(7, 38), QPointF(7, 6));
+    g.setPen(QPen(kInk, 1.6));
+    g.drawLine(QPointF(7, 42), QPointF(7, 5));
     QPainterPath blade;
-    blade.moveTo(7, 3);
-    blade.lineTo(9.5, 8);
-    blade.quadTo(12.5, 10, 11.5, 14);
-    blade.lineTo(7, 11);
+    blade.moveTo(7, 2);
+    blade.lineTo(9.5, 7);
+    blade.quadTo(12.5, 9, 11.5, 13);
+    blade.lineTo(7, 10);
     blade.closeSubpath();
     g.setPen(QPen(kInk, 0.8));
     g.setBrush(QColor(150, 150, 150));
     g.drawPath(blade);
   }
+  // The hand that holds it.
+  g.setPen(QPen(kInk, 0.8));
+  g.setBrush(kWhite);
+  g.drawEllipse(QPointF(8.5, 35), 2.4, 2.2);
+
+  // The suit in the free corner on the right.
+  DrawSuit(g, c.suit, QPointF(38, 9), 8, 9);
 }
 
 void DrawCourtCard(QPainter& g, int suit, int rank) {
   // The framed centre: x 13..57, y 6..89 (inclusive of the frame line).
   const QRectF frame(13.5, 6.5, 44, 83);
-  Court c{suit, rank, IsRed(suit) ? kRobeBlue : kRed, IsRed(suit) ? kRed : kRobeBlue};
-  if (rank == 13) c.robe = IsRed(suit) ? kRed : kRobeBlue, c.trim = IsRed(suit) ? kRobeBlue : kRed;
+  const bool red = IsRed(suit);
+  // Colours alternate by rank so that the three figures of one suit look different.
+  const bool blueRobe = (rank == 12) ? red : !red;
+  Court c{suit, rank, blueRobe ? kRobeBlue : kRed, blueRobe ? kRed : kRobeBlue};
+  if (rank == 11) c.trim = QColor(0, 120, 0);
 
   g.save();
   g.setRenderHint(QPainter::Antialiasing, true);
@@ -402,15 +441,15 @@ void DrawCourtCard(QPainter& g, int suit, int rank) {
       g.rotate(180);
     }
     g.setClipPath(upper);
-    g.translate(frame.left(), frame.top() + 2);
+    g.translate(frame.left(), frame.top() + 1);
     DrawCourtHalf(g, c);
     g.restore();
   }
-  g.setRenderHint(QPainter::Antialiasing, false);
-  g.setPen(kInk);
+  g.setPen(QPen(kInk, 1.0));
   g.drawLine(QPointF(frame.left(), 51.5), QPointF(frame.right(), 44.5));
+  g.setRenderHint(QPainter::Antialiasing, false);
   g.setBrush(Qt::NoBrush);
-  g.setPen(SuitColour(suit) == kInk ? kRobeBlue : kRed);
+  g.setPen(red ? kRed : kRobeBlue);
   g.drawRect(QRect(13, 6, 44, 83));
   g.restore();
 }
@@ -592,13 +631,13 @@ QImage IconDefence() {
   });
 }
 
-// Action button face: a dark green plate with the word; the highlighted face is lighter with yellow letters.
+// Action button face: a dark green plate with the word on the table's green; the highlighted face has yellow letters.
 QImage ButtonFace(const char* word, bool selected) {
-  QImage img = NewPicture(96, 27, selected ? QColor(0, 150, 0) : QColor(0, 96, 0));
+  QImage img = NewPicture(96, 27, kTableGreen);
   QPainter g(&img);
   g.setRenderHint(QPainter::Antialiasing, true);
-  g.setPen(QPen(selected ? kYellow : QColor(0, 170, 0), 1));
-  g.setBrush(Qt::NoBrush);
+  g.setPen(QPen(selected ? kYellow : QColor(0, 175, 0), 1));
+  g.setBrush(selected ? QColor(0, 104, 0) : QColor(0, 88, 0));
   g.drawRoundedRect(QRectF(1.5, 1.5, 93, 24), 4, 4);
   QPainterPath text = FittedText(QString::fromUtf8(word), BoldFont("DejaVu Sans"), QRectF(12, 7, 72, 13));
   g.setPen(QPen(QColor(0, 40, 0), 2.2));
@@ -705,8 +744,10 @@ QImage ProgramIcon(int size) {
     g.drawRoundedRect(card, 3, 3);
     g.setPen(Qt::NoPen);
     g.setBrush(SuitColour(f.suit));
-    g.drawPath(FittedText(QString::fromUtf8(f.rank), BoldFont(), QRectF(-13, -50, 7, 8)));
-    DrawSuit(g, f.suit, QPointF(0, -28), 15, 17);
+    if (size >= 64) g.drawPath(FittedText(QString::fromUtf8(f.rank), BoldFont(), QRectF(-13, -50, 7, 8)));
+    // Every card shows its suit under the corner letter; the front card also a big pip.
+    DrawSuit(g, f.suit, QPointF(-9.5, size >= 64 ? -37 : -44), 7, 8);
+    if (&f == &fan[2]) DrawSuit(g, f.suit, QPointF(1, -28), 15, 17);
     g.restore();
   }
   return img;
