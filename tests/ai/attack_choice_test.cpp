@@ -25,6 +25,7 @@ const AttackCase kAttackCases[] = {
     {"trump=6C stock=12 human=JS,JD,QS,QD,AS,AD attacker=computer computer=6H,9D,KS", "6H"},
     {"trump=6C stock=12 human=JS,JD,QS,QD,AS,AD attacker=computer computer=6H,8D,9S,AH", "8D"},
     {"trump=6C stock=12 human=JS,JD,QS,QD,AS,AD attacker=computer computer=7H,7D,TS", "7D"},
+    {"trump=6C stock=12 human=JS,JD attacker=computer computer=7H,7D,TS", "7D"},  // the average rule alone
     {"trump=6C stock=12 human=JS,JD,QS,QD,AS,AD attacker=computer computer=6H,9D,KS,7C", "6H"},  // trump kept
     {"trump=6C stock=12 human=JS,JD,QS,QD,AS,AD known=6S attacker=computer computer=6H,9D,KS", "9D"},
     // Two equal non-zero scores: the highest score stands (the last such); a plain card of the same
