@@ -242,7 +242,7 @@ private:
         int stockCount = 0;
         if (has("stock")) {
             const std::string_view st = get("stock");
-            if (!st.empty() && std::isdigit(static_cast<unsigned char>(st[0]))) {
+            if (!st.empty() && std::all_of(st.begin(), st.end(), [](char ch) { return std::isdigit(static_cast<unsigned char>(ch)); })) {
                 if (!Number(st, 0, kCardsInDeck, stockCount, "stock")) return Fail(reason_);
             } else {
                 if (!Cards(st, cards, "stock")) return Fail(reason_);

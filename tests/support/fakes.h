@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/game.h"
@@ -82,11 +83,16 @@ public:
     void SaveFlightBackground() override {}
     void RestoreFlightBackground() override {}
     void DrawShadow() override {}
-    void DrawCard(int, int, CardCode) override {}
+    void DrawCard(int x, int y, CardCode card) override { drawnCards.push_back({x, y, card}); }
     void BuildMarkImage(CardCode) override {}
     void DrawMark(int, int) override {}
     void FRefresh() override { ++refreshes; }
 
+    struct DrawnCard {
+        int x, y;
+        CardCode card;
+    };
+    std::vector<DrawnCard> drawnCards;
     std::vector<std::string> tableMessages;
     int lastLook = 0;
     CardCode trumpBuiltFor = 0;
@@ -110,6 +116,9 @@ struct Rig {
         }
         return n;
     }
+
+    // Puts a hand-written position (see game/state_text.h) on the table of a game under way.
+    void Load(std::string_view text);
 
     GameState state;
     Settings cfg;
