@@ -42,6 +42,7 @@ bool CanPlayCard(const GameState& s, int card) {
         return false;
     }
 
+    if (s.DefenceSlot < 1 || s.DefenceSlot > kLastAttackSlot) return false;  // hypothetical states may run past
     const CardCode target = s.Table[s.DefenceSlot];
     if (target == kNoCard) return false;
     if (Suit(c) == Suit(target) && Rank(c) > Rank(target)) return true;
