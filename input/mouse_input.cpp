@@ -1,1 +1,235 @@
-// Mouse handling of the main window's table (being written).
+#include "input/mouse_input.h"
+
+#include <algorithm>
+
+#include "ai/legality.h"
+#include "game/layout.h"
+#include "view/hand_sort.h"
+
+namespace durak {
+
+namespace {
+// A SelectedIndex that matches no card and is not "none", so that the next move rebuilds the hover.
+constexpr int kRebuildHover = 225;
+}  // namespace
+
+bool MouseInput::OverHand(int x, int y) const {
+    return s_.HumanCount > 0 && y >= s_.HandTop && y <= s_.HandBottom && x >= s_.HumanCardX[0] &&
+           x <= s_.HandRight - 10;
+}
+
+int MouseInput::CardIndexAt(int x) const { return std::min((x - 15) / s_.HandStep, s_.HumanCount - 1); }
+
+bool MouseInput::OverButton(int x, int y) const {
+    return x >= 5 && x <= 99 && y >= s_.ButtonY && y <= s_.ButtonY + 32;
+}
+
+int MouseInput::MarkAt(int x, int y) const {
+    int found = kNone;
+    for (int i = 0; i < s_.ChoiceCount; ++i)
+        if (x >= s_.ChoiceX[i] && x <= s_.ChoiceX[i] + kCardW && y >= s_.ChoiceY[i] && y <= s_.ChoiceY[i] + kCardH)
+            found = i;
+    return found;
+}
+
+void MouseInput::DrawMarks(int hovered) {
+    TableView& view = game_.View();
+    view.ClearTableZone();
+    view.DrawTableCards();
+    for (int i = 0; i < s_.ChoiceCount; ++i) {
+        if (i == hovered)
+            view.DrawCard(s_.ChoiceX[i] - 2, s_.ChoiceY[i] - 2, s_.HumanHand[s_.SelectedIndex]);
+        else
+            view.DrawMark(s_.ChoiceX[i], s_.ChoiceY[i]);
+    }
+}
+
+void MouseInput::BuildTargets(CardCode card) {
+    s_.ChoiceCount = 0;
+    if (CanTransferCard(s_, card)) AddHintTarget(s_, 1);
+    const int defence = s_.DefenceSlot;
+    for (int k = 1; k <= 11; k += 2) {
+        if (s_.Table[k] == kNoCard || s_.Table[k + 1] != kNoCard) continue;
+        s_.DefenceSlot = k;
+        if (CanPlayCard(s_, card)) AddHintTarget(s_, 0);
+    }
+    s_.DefenceSlot = defence;
+}
+
+void MouseInput::FormMouseMove(int x, int y) {
+    if (game_.Busy() || s_.HumanCount == 0) return;
+    TableView& view = game_.View();
+    Platform& host = game_.Host();
+
+    if (!s_.TargetChoice) {
+        if (OverHand(x, y)) {
+            const int i = CardIndexAt(x);
+            if (i != s_.SelectedIndex) {
+                s_.SelectedIndex = i;
+                const CardCode card = s_.HumanHand[i];
+                bool playable = true, transferable = false;
+                if (game_.Config().CfgHint) {
+                    view.ShowHintTarget(0, false);
+                    s_.ChoiceCount = 0;
+                    if (s_.AttackTurn) {
+                        playable = CanPlayCard(s_, card);
+                        if (playable) view.ShowHintTarget(0, true);
+                    } else {
+                        transferable = CanTransferCard(s_, card);
+                        if (transferable) view.ShowHintTarget(1, true);
+                        playable = false;
+                        for (int k = 1; k <= 11; k += 2) {
+                            if (s_.Table[k] == kNoCard || s_.Table[k + 1] != kNoCard) continue;
+                            s_.DefenceSlot = k;
+                            if (CanPlayCard(s_, card)) {
+                                view.ShowHintTarget(0, true);
+                                playable = true;
+                            }
+                        }
+                    }
+                }
+                if (playable || transferable) {
+                    view.DrawHumanCardsRaised();
+                    host.SetPointer(Pointer::HandPoint);
+                    view.FRefresh();
+                } else {
+                    view.ShowHintTarget(0, false);
+                    view.RedrawHumanHand();
+                    host.SetPointer(Pointer::NoDrop);
+                }
+            }
+        } else if (s_.SelectedIndex != kNone) {
+            view.ShowHintTarget(0, false);
+            view.RedrawHumanHand();
+            host.SetPointer(Pointer::Default);
+            s_.SelectedIndex = kNone;
+        }
+    } else {
+        const int c = MarkAt(x, y);
+        if (c != kNone && c != s_.HoverChoice) {
+            DrawMarks(c);
+            view.FRefresh();
+            s_.HoverChoice = c;
+            host.SetPointer(Pointer::HandPoint);
+        } else if (c == kNone && s_.HoverChoice != kNone) {
+            host.SetPointer(Pointer::Default);
+            DrawMarks(kNone);
+            s_.HoverChoice = kNone;
+            view.FRefresh();
+        }
+    }
+
+    if (s_.ButtonShown) {
+        if (OverButton(x, y)) {
+            if (s_.ButtonIdle) view.DrawActionButton(s_.ButtonPressed ? 3 : 2);
+            s_.ButtonIdle = false;
+            host.SetPointer(Pointer::HandPoint);
+        } else if (!s_.ButtonIdle) {
+            view.DrawActionButton(1);
+            s_.ButtonIdle = true;
+            host.SetPointer(Pointer::Default);
+        }
+    }
+}
+
+void MouseInput::FormMouseDown(MouseButton, int x, int y) {
+    if (game_.Busy()) return;
+    TableView& view = game_.View();
+    if (s_.ButtonShown && OverButton(x, y)) {
+        view.DrawActionButton(3);
+        s_.ButtonPressed = true;
+        return;
+    }
+    if (s_.TargetChoice && s_.HoverChoice != kNone && MarkAt(x, y) == s_.HoverChoice) {
+        view.ClearTableZone();
+        view.DrawTableCards();
+        view.DrawCard(s_.ChoiceX[s_.HoverChoice], s_.ChoiceY[s_.HoverChoice], s_.HumanHand[s_.SelectedIndex]);
+        view.FRefresh();
+    }
+}
+
+void MouseInput::FormMouseUp(MouseButton button, int x, int y) {
+    if (game_.Busy()) return;
+    TableView& view = game_.View();
+    Platform& host = game_.Host();
+
+    if (button == MouseButton::Right) {
+        // A right click during a target choice ends the choice first, so that no mark is left
+        // standing for a card that the new order no longer has under the pointer.
+        s_.TargetChoice = false;
+        s_.HoverChoice = kNone;
+        Settings& cfg = game_.Config();
+        cfg.CfgMast = !cfg.CfgMast;
+        cfg.CfgDost = !cfg.CfgDost;
+        SortHumanHand(s_, cfg);
+        view.LayoutHumanHand();
+        view.ShowHintTarget(0, false);
+        s_.SelectedIndex = kRebuildHover;
+        FormMouseMove(x, y);
+        if (s_.SelectedIndex == kRebuildHover) s_.SelectedIndex = kNone;  // no card was there to hover
+        view.FRefresh();
+        return;
+    }
+
+    if (s_.ButtonPressed && s_.ButtonShown && OverButton(x, y)) {
+        game_.HumanPressesButton();
+        return;
+    }
+    s_.ButtonPressed = false;
+    bool transfer = false;
+
+    if (s_.TargetChoice) {
+        s_.TargetChoice = false;
+        view.ShowHintTarget(0, false);
+        const int c = MarkAt(x, y);
+        if (c == kNone) {
+            s_.SelectedIndex = kNone;
+            view.RedrawHumanHand();
+            host.SetPointer(Pointer::Default);
+            view.FRefresh();
+            return;
+        }
+        if (s_.ChoiceSlot[c] == kNone)
+            transfer = true;
+        else
+            s_.DefenceSlot = s_.ChoiceSlot[c];
+        game_.HumanLaysCard(transfer);
+        return;
+    }
+
+    if (!OverHand(x, y) || CardIndexAt(x) != s_.SelectedIndex) return;
+    const CardCode card = s_.HumanHand[s_.SelectedIndex];
+    bool playable = false, transferable = false;
+    if (s_.AttackTurn) {
+        playable = CanPlayCard(s_, card);
+    } else {
+        int highest = kNone;
+        for (int k = 1; k <= 11; k += 2) {
+            if (s_.Table[k] == kNoCard || s_.Table[k + 1] != kNoCard) continue;
+            s_.DefenceSlot = k;
+            if (CanPlayCard(s_, card)) highest = k;
+        }
+        playable = highest != kNone;
+        if (playable) s_.DefenceSlot = highest;
+        transferable = CanTransferCard(s_, card);
+    }
+    if (!playable && !transferable) return;
+
+    if (!s_.AttackTurn) {
+        BuildTargets(card);
+        if (s_.ChoiceCount > 1) {
+            view.BuildMarkImage(card);
+            view.ShowHintTarget(0, false);
+            DrawMarks(kNone);
+            host.SetPointer(Pointer::Default);
+            view.FRefresh();
+            s_.TargetChoice = true;
+            s_.HoverChoice = kNone;
+            return;
+        }
+    }
+    transfer = transferable;
+    game_.HumanLaysCard(transfer);
+}
+
+}  // namespace durak

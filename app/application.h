@@ -1,0 +1,52 @@
+// The program's life: start-up in its order, the first game, and the write-back at exit,
+// all under one error handler that shows the error box and ends with exit code 0.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/ini_file.h"
+#include "app/settings_store.h"
+#include "app/version_check.h"
+
+namespace durak {
+
+class Dialogs;
+class TForm1;
+
+struct StartOptions {
+    std::string exePath;        // the executable's full path: the settings files are named from it
+    QString programFolder;      // where the sounds and the help file lie
+    CalendarDate today{};       // for the outdated-version test
+    std::optional<std::uint32_t> seed;  // a fixed seed; the clock's otherwise
+    std::string fallbackDir;    // settings folder when the program's own cannot be written; empty = XDG
+};
+
+class Application {
+public:
+    Application(StartOptions options, Dialogs& dialogs);
+    ~Application();
+
+    // Start-up up to the first game being dealt (the message loop is the caller's).
+    void Start();
+    // The write-back after the main window has closed; throws IniWriteError.
+    void Finish();
+
+    TForm1& Form() { return *form_; }
+    const SettingsPaths& Paths() const { return paths_; }
+
+private:
+    StartOptions options_;
+    Dialogs& dialogs_;
+    std::unique_ptr<TForm1> form_;
+    SettingsPaths paths_;
+    std::unique_ptr<IniFile> ini_;
+};
+
+// Start, message loop and write-back; any error is shown in the error box. Returns 0.
+int RunApplication(const StartOptions& options, Dialogs& dialogs);
+
+}  // namespace durak

@@ -1,0 +1,212 @@
+#include "app/main_window.h"
+
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "app/about.h"
+#include "app/dialogs.h"
+#include "app/help_window.h"
+#include "app/home_page.h"
+#include "app/my_close_game.h"
+#include "app/options.h"
+#include "app/options_exchange.h"
+#include "app/sound_player.h"
+#include "app/table_widget.h"
+#include "app/title.h"
+
+namespace durak {
+
+namespace {
+constexpr int kToolBarHeight = 28;
+constexpr int kBannerFirstPassMs = 120000;
+}  // namespace
+
+TForm1::TForm1(Dialogs& dialogs, const QString& programFolder, std::uint32_t seed, QWidget* parent)
+    : QMainWindow(parent),
+      dialogs_(dialogs),
+      programFolder_(programFolder),
+      pictures_(std::make_unique<Pictures>()),
+      rng_(seed),
+      timer1_([this] { game_->Timer1Timer(); }),
+      timer2_([this] { view_->Timer2Timer(); }),
+      timer3_([this] { view_->Timer3Timer(); }),
+      table_(new TableWidget(this)),
+      about_(new TAbout(this)),
+      confirm_(new TMyCloseGame(this)),
+      options_(new TOptions(this)),
+      help_(new HelpWindow(programFolder)) {
+    setWindowTitle(QStringLiteral("Дурак"));
+    setWindowIcon(QIcon(QPixmap(QStringLiteral(":/pictures/ICON32"))));
+    setCentralWidget(table_);
+
+    view_ = std::make_unique<QtTableView>(state, cfg, *pictures_, timer3_, timer2_,
+                                          [this](const QImage& buffer) { table_->ShowBuffer(buffer); });
+    sounds_ = std::make_unique<SoundPlayer>(programFolder);
+    platform_ = std::make_unique<QtPlatform>(dialogs_, *confirm_, table_, sounds_.get(), [this] { UpdateTitle(); });
+    game_ = std::make_unique<Game>(state, cfg, score, *view_, timer1_, *platform_, rng_);
+    input_ = std::make_unique<MouseInput>(*game_);
+    table_->SetInput(input_.get());
+
+    about_->SetIcon(QPixmap(QStringLiteral(":/pictures/ICON32")));
+    about_->SetHomePageHandler([this] { HomePageClick(); });
+    confirm_->SetPlacementOwner(this);
+    options_->SetPlacementOwner(this);
+    options_->SetHelpHandler([this](const QString& topic) { help_->ShowTopic(topic); });
+
+    BuildMenuAndToolbar();
+
+    timer2_.SetInterval(kBannerFirstPassMs);
+    timer2_.Start();
+    ApplyCursorTime();
+
+    // Fixed size: the table's client area under the menu bar.
+    setFixedSize(sizeHint());
+    view_->ClearTable();
+}
+
+TForm1::~TForm1() {
+    timer1_.Stop();
+    timer2_.Stop();
+    timer3_.Stop();
+    delete help_;
+}
+
+void TForm1::BuildMenuAndToolbar() {
+    auto picture = [](const char* name) { return QIcon(QPixmap(QString(":/pictures/") + name)); };
+    auto action = [this](const char* name, const QString& text, const QKeySequence& key = {}) {
+        auto* a = new QAction(text, this);
+        a->setObjectName(QString::fromLatin1(name));
+        if (!key.isEmpty()) a->setShortcut(key);
+        return a;
+    };
+
+    QAction* gameNew = action("GameNew", QStringLiteral("&Новая"), Qt::Key_F2);
+    gameNew->setIcon(picture("TB_NEW"));
+    connect(gameNew, &QAction::triggered, this, [this] { GameNewClick(); });
+
+    podkidnoy_ = action("GamePodkidnoy", QStringLiteral("&Подкидной"));
+    perevodnoy_ = action("GamePerevodnoy", QStringLiteral("П&ереводной"));
+    auto* variants = new QActionGroup(this);
+    for (QAction* a : {podkidnoy_, perevodnoy_}) {
+        a->setCheckable(true);
+        variants->addAction(a);
+    }
+    connect(podkidnoy_, &QAction::triggered, this, [this] { GameChangeMode(false); });
+    connect(perevodnoy_, &QAction::triggered, this, [this] { GameChangeMode(true); });
+
+    QAction* gameOptions = action("GameOptions", QStringLiteral("&Опции ..."), Qt::Key_F5);
+    gameOptions->setIcon(picture("TB_OPTIONS"));
+    connect(gameOptions, &QAction::triggered, this, [this] { GameOptionsClick(); });
+
+    QAction* gameExit = action("GameExit", QStringLiteral("&Выход"), Qt::Key_F10);
+    gameExit->setIcon(picture("TB_EXIT"));
+    connect(gameExit, &QAction::triggered, this, [this] { GameExitClick(); });
+
+    QAction* helpHelp = action("HelpHelp", QStringLiteral("&Как играть"), Qt::Key_F1);
+    helpHelp->setIcon(picture("TB_HELP"));
+    connect(helpHelp, &QAction::triggered, this, [this] { HelpHelpClick(); });
+
+    QAction* homePage = action("HomePage", QStringLiteral("&Домашняя страница"));
+    connect(homePage, &QAction::triggered, this, [this] { HomePageClick(); });
+    QAction* helpAbout = action("HelpAbout", QStringLiteral("&О программе ..."));
+    connect(helpAbout, &QAction::triggered, this, [this] { HelpAboutClick(); });
+
+    QMenu* game = menuBar()->addMenu(QStringLiteral("&Игра"));
+    game->addAction(gameNew);
+    game->addSeparator();
+    game->addAction(podkidnoy_);
+    game->addAction(perevodnoy_);
+    game->addSeparator();
+    game->addAction(gameOptions);
+    game->addSeparator();
+    game->addAction(gameExit);
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Помощь"));
+    help->addAction(helpHelp);
+    help->addAction(homePage);
+    help->addAction(helpAbout);
+
+    // The toolbar lies over the top of the table, which keeps nothing of value there.
+    toolBar_ = new QToolBar(table_);
+    toolBar_->setObjectName(QStringLiteral("ToolBar1"));
+    toolBar_->setMovable(false);
+    toolBar_->setIconSize(QSize(16, 16));
+    toolBar_->setGeometry(0, 0, TableWidget::kClientWidth, kToolBarHeight);
+    toolBar_->setAutoFillBackground(true);
+    struct Button {
+        QAction* action;
+        const char* tip;
+    };
+    const Button buttons[] = {{gameNew, "Начинает новую игру (F2)"},
+                              {gameOptions, "Вызывает окно изменения опций игры (F5)"},
+                              {gameExit, "Выход из игры (F10)"},
+                              {nullptr, nullptr},
+                              {helpHelp, "Вызывает помощь по игре в Тамрель (F1)"}};
+    for (const Button& b : buttons) {
+        if (!b.action) {
+            auto* gap = new QWidget(toolBar_);
+            gap->setFixedWidth(14);
+            toolBar_->addWidget(gap);
+            continue;
+        }
+        auto* button = new QToolButton(toolBar_);
+        button->setDefaultAction(b.action);
+        button->setToolTip(QString::fromUtf8(b.tip));
+        button->setFixedSize(25, 24);
+        button->setCursor(Qt::PointingHandCursor);
+        button->setAutoRaise(true);
+        toolBar_->addWidget(button);
+    }
+}
+
+QAction* TForm1::Action(const char* name) const { return findChild<QAction*>(QString::fromLatin1(name)); }
+
+void TForm1::UpdateTitle() {
+    setWindowTitle(QString::fromStdString(BuildTitle(state.TransferVariant, score, GameUser)));
+}
+
+void TForm1::SyncVariantChecks() {
+    perevodnoy_->setChecked(state.TransferVariant);
+    podkidnoy_->setChecked(!state.TransferVariant);
+}
+
+void TForm1::ApplyCursorTime() { timer3_.SetInterval(cfg.CursorTime); }
+
+void TForm1::GameNewClick() { game_->GameNewClick(); }
+
+void TForm1::GameChangeMode(bool transferVariant) {
+    game_->GameChangeMode(transferVariant);
+    SyncVariantChecks();  // unchanged when the player keeps the game under way
+}
+
+void TForm1::GameOptionsClick() {
+    if (timer1_.IsActive()) return;
+    if (!RunOptionsDialog(*options_, dialogs_, cfg, score, GameUser)) return;
+    timer1_.SetInterval(cfg.CfgTimeAnimation);
+    ApplyCursorTime();
+    view_->FullRepaint([this] { UpdateTitle(); });
+}
+
+void TForm1::GameExitClick() { close(); }
+
+void TForm1::HelpHelpClick() { help_->ShowTopic(QString::fromLatin1(kHelpTopicPlay)); }
+
+void TForm1::HomePageClick() { OpenHomePage(QString::fromLatin1(kDefaultHomePage)); }
+
+void TForm1::HelpAboutClick() {
+    about_->SetPlacementOwner(this);
+    dialogs_.ShowModal(*about_);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    timer1_.Stop();
+    timer2_.Stop();
+    timer3_.Stop();
+    help_->Quit();
+    HistoryText = state.MoveHistory;
+    event->accept();
+}
+
+}  // namespace durak

@@ -1,0 +1,97 @@
+// The main window: owns the game, its settings and score, the table picture, the three timers,
+// the menu and toolbar, and the dialogs; its handlers are the menu commands.
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+#include <string>
+
+#include "app/qt_platform.h"
+#include "game/game.h"
+#include "game/random.h"
+#include "input/mouse_input.h"
+#include "view/pictures.h"
+#include "view/qt_table_view.h"
+
+class QAction;
+class QToolBar;
+
+namespace durak {
+
+class Dialogs;
+class HelpWindow;
+class SoundPlayer;
+class TAbout;
+class TMyCloseGame;
+class TOptions;
+class TableWidget;
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    // Loads the pictures (throws PictureLoadError) and seeds the random generator.
+    TForm1(Dialogs& dialogs, const QString& programFolder, std::uint32_t seed, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // Settings and score, read at start-up and written at exit by the shell.
+    Settings cfg;
+    Score score;
+    std::string GameUser, GameCompany, GameWinVer, HistoryText;
+    GameState state;
+
+    // --- Menu commands ---
+    void GameNewClick();
+    void GameChangeMode(bool transferVariant);
+    void GameOptionsClick();
+    void GameExitClick();
+    void HelpHelpClick();
+    void HomePageClick();
+    void HelpAboutClick();
+
+    void UpdateTitle();
+    // The radio items follow the variant in force.
+    void SyncVariantChecks();
+    // Takes the blink delay from the settings.
+    void ApplyCursorTime();
+
+    Game& game() { return *game_; }
+    QtTableView& view() { return *view_; }
+    TableWidget& table() { return *table_; }
+    TAbout& about() { return *about_; }
+    TOptions& options() { return *options_; }
+    TMyCloseGame& confirm() { return *confirm_; }
+    HelpWindow& help() { return *help_; }
+    QToolBar& toolBar() { return *toolBar_; }
+    Timer& timer1() { return timer1_; }
+    Timer& timer2() { return timer2_; }
+    Timer& timer3() { return timer3_; }
+    QAction* Action(const char* name) const;
+
+protected:
+    // FormClose: the help window closes with the game and the move record is kept for the history file.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildMenuAndToolbar();
+
+    Dialogs& dialogs_;
+    QString programFolder_;
+    std::unique_ptr<Pictures> pictures_;
+    SeededRandom rng_;
+    QtTimer timer1_, timer2_, timer3_;
+    TableWidget* table_;
+    std::unique_ptr<QtTableView> view_;
+    std::unique_ptr<SoundPlayer> sounds_;
+    TAbout* about_;
+    TMyCloseGame* confirm_;
+    TOptions* options_;
+    HelpWindow* help_;
+    QToolBar* toolBar_ = nullptr;
+    QAction* podkidnoy_ = nullptr;
+    QAction* perevodnoy_ = nullptr;
+    std::unique_ptr<QtPlatform> platform_;
+    std::unique_ptr<Game> game_;
+    std::unique_ptr<MouseInput> input_;
+};
+
+}  // namespace durak
