@@ -1,0 +1,132 @@
+// Where the settings and history files live, and reading and writing every setting in them.
+#include "app/settings_store.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/version.h"
+
+namespace fs = std::filesystem;
+
+namespace durak {
+
+namespace {
+
+bool WritableFolder(const fs::path& dir) {
+    std::error_code ec;
+    return fs::is_directory(dir, ec) && ::access(dir.c_str(), W_OK) == 0;
+}
+
+std::string UserConfigFolder() {
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    if (xdg && xdg[0] == '/') return (fs::path(xdg) / "durak").string();
+    const char* home = std::getenv("HOME");
+    std::string h = home && home[0] ? home : "";
+    if (h.empty()) {
+        if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) h = pw->pw_dir;
+    }
+    return (fs::path(h) / ".config" / "durak").string();
+}
+
+int Clamped(int v, SettingRange r) { return std::clamp(v, r.min, r.max); }
+
+}  // namespace
+
+std::string StemFor(const std::string& exePath) {
+    fs::path p(exePath);
+    return (p.parent_path() / p.stem()).string() + ".";
+}
+
+SettingsPaths LocateSettingsFiles(const std::string& exePath, const std::string& fallbackDir) {
+    std::string stem = StemFor(exePath);
+    if (!WritableFolder(fs::path(exePath).parent_path())) {
+        std::error_code ec;
+        fs::create_directories(fallbackDir, ec);  // a failure shows later as a write error
+        stem = (fs::path(fallbackDir) / fs::path(stem).filename()).string();
+    }
+    return {stem + "INI", stem + "LOG"};
+}
+
+SettingsPaths LocateSettingsFiles(const std::string& exePath) {
+    return LocateSettingsFiles(exePath, UserConfigFolder());
+}
+
+AppSettings ReadAppSettings(const IniFile& ini, const Identity& identity) {
+    AppSettings s;
+    const Settings d;
+    s.user = ini.ReadString("Game", "User", identity.owner);
+    s.company = identity.organisation;
+    s.winVer = identity.version;
+
+    s.score.ScoreWins = ini.ReadInteger("Score", "Wins", 0);
+    s.score.ScoreLoses = ini.ReadInteger("Score", "Loses", 0);
+    s.score.ScoreGames = ini.ReadInteger("Score", "Games", 0);
+
+    Settings& c = s.cfg;
+    c.CfgSort = ini.ReadBool("Main", "Sort", d.CfgSort);
+    c.CfgToRight = ini.ReadBool("Main", "ToRight", d.CfgToRight);
+    c.CfgToLeft = ini.ReadBool("Main", "ToLeft", d.CfgToLeft);
+    c.CfgMast = ini.ReadBool("Main", "Mast", d.CfgMast);
+    c.CfgDost = ini.ReadBool("Main", "Dost", d.CfgDost);
+    c.CfgShowStatistic = ini.ReadBool("Main", "ShowStatistic", d.CfgShowStatistic);
+    c.CfgAnimate = ini.ReadBool("Main", "Animate", d.CfgAnimate);
+    c.CfgHint = ini.ReadBool("Main", "Hint", d.CfgHint);
+    s.transferVariant = ini.ReadBool("Main", "Mode", true);
+    c.CfgQStart = ini.ReadBool("Main", "QStart", d.CfgQStart);
+    c.CfgSound = ini.ReadBool("Main", "Sound", d.CfgSound);
+
+    c.CfgTimeAnimation = Clamped(ini.ReadInteger("Adv", "TimeAnimation", d.CfgTimeAnimation), kTimeAnimationRange);
+    c.CfgFrames = Clamped(ini.ReadInteger("Adv", "Frames", d.CfgFrames), kFramesRange);
+    c.CfgCursor = ini.ReadInteger("Adv", "Cursor", d.CfgCursor ? 1 : 0) != 0;
+    c.CursorTime = Clamped(ini.ReadInteger("Adv", "CursorTime", d.CursorTime), kCursorTimeRange);
+    return s;
+}
+
+void WriteAppSettings(IniFile& ini, const AppSettings& s, const std::string& exePath) {
+    ini.WriteString("Game", "Version", kVersionText);
+    ini.WriteString("Game", "Path", exePath);
+    ini.WriteString("Game", "User", s.user);
+    ini.WriteString("Game", "Company", s.company);
+    ini.WriteString("Game", "WinVer", s.winVer);
+
+    ini.WriteInteger("Score", "Wins", s.score.ScoreWins);
+    ini.WriteInteger("Score", "Loses", s.score.ScoreLoses);
+    ini.WriteInteger("Score", "Games", s.score.ScoreGames);
+
+    const Settings& c = s.cfg;
+    ini.WriteBool("Main", "Sort", c.CfgSort);
+    ini.WriteBool("Main", "ToRight", c.CfgToRight);
+    ini.WriteBool("Main", "ToLeft", c.CfgToLeft);
+    ini.WriteBool("Main", "Mast", c.CfgMast);
+    ini.WriteBool("Main", "Dost", c.CfgDost);
+    ini.WriteBool("Main", "ShowStatistic", c.CfgShowStatistic);
+    ini.WriteBool("Main", "Animate", c.CfgAnimate);
+    ini.WriteBool("Main", "Hint", c.CfgHint);
+    ini.WriteBool("Main", "Mode", s.transferVariant);
+    ini.WriteBool("Main", "QStart", c.CfgQStart);
+    ini.WriteBool("Main", "Sound", c.CfgSound);
+
+    ini.WriteInteger("Adv", "TimeAnimation", c.CfgTimeAnimation);
+    ini.WriteInteger("Adv", "Frames", c.CfgFrames);
+    ini.WriteInteger("Adv", "Cursor", c.CfgCursor ? 1 : 0);
+    ini.WriteInteger("Adv", "CursorTime", c.CursorTime);
+    ini.Save();
+}
+
+void WriteHistory(const std::string& historyFile, const std::string& historyText) {
+    IniFile log(historyFile);
+    log.WriteString(kHistorySection, "History", historyText);
+    log.Save();
+}
+
+void SaveAllSettings(IniFile& ini, const AppSettings& s, const std::string& exePath, const std::string& historyFile,
+                     const std::string& historyText) {
+    WriteAppSettings(ini, s, exePath);
+    WriteHistory(historyFile, historyText);
+}
+
+}  // namespace durak

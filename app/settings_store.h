@@ -1,0 +1,53 @@
+// Where the settings and history files live, and reading and writing every setting in them.
+#pragma once
+
+#include <string>
+
+#include "app/identity.h"
+#include "app/ini_file.h"
+#include "game/settings.h"
+
+namespace durak {
+
+// Everything the settings file restores: options, score, variant and the identity texts.
+struct AppSettings {
+    Settings cfg;
+    Score score;
+    bool transferVariant = true;  // "Mode": true "Переводной", false "Подкидной"
+    std::string user;             // GameUser
+    std::string company;          // GameCompany, written only
+    std::string winVer;           // GameWinVer, written only
+};
+
+struct SettingsPaths {
+    std::string settingsFile;  // <stem>INI
+    std::string historyFile;   // <stem>LOG
+};
+
+inline constexpr const char* kHistorySection =
+    "This file contain players history, please attach it to letter when mailing";
+
+// The executable's full path without its extension, plus a dot: "/x/durak" gives "/x/durak.".
+std::string StemFor(const std::string& exePath);
+
+// The two files beside the executable; in fallbackDir (same names) when the executable's
+// folder cannot be written. fallbackDir is created when it is chosen.
+SettingsPaths LocateSettingsFiles(const std::string& exePath, const std::string& fallbackDir);
+// The same with $XDG_CONFIG_HOME/durak (default ~/.config/durak) as the fallback.
+SettingsPaths LocateSettingsFiles(const std::string& exePath);
+
+// Reads every key with its default; the user name defaults to the owner's name. Values
+// outside the options dialog's ranges are brought to the nearest bound.
+AppSettings ReadAppSettings(const IniFile& ini, const Identity& identity);
+
+// Writes the 23 keys in their fixed order and saves; throws IniWriteError.
+void WriteAppSettings(IniFile& ini, const AppSettings& s, const std::string& exePath);
+
+// Writes the move record into the history file; throws IniWriteError.
+void WriteHistory(const std::string& historyFile, const std::string& historyText);
+
+// The whole write-back at exit: settings first; when that fails the history is not written.
+void SaveAllSettings(IniFile& ini, const AppSettings& s, const std::string& exePath, const std::string& historyFile,
+                     const std::string& historyText);
+
+}  // namespace durak

@@ -1,0 +1,42 @@
+// The four wave files beside the program, played by name; "falldown.wav" is waited for.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+class QSoundEffect;
+
+namespace durak {
+
+// Length of a PCM wave file in milliseconds from its header; -1 when it cannot be told.
+int WaveDurationMs(const QString& path);
+
+class SoundPlayer {
+public:
+    // folder: where the wave files lie (the program's folder).
+    explicit SoundPlayer(QString folder);
+    ~SoundPlayer();
+
+    // Starts the file, or, with wait, returns once it has finished (user input is not
+    // handled meanwhile). A missing file gives the default beep; without a sound device
+    // nothing is played and nothing waits.
+    void Play(const std::string& file, bool wait);
+
+    bool HasOutput() const { return hasOutput_; }
+    // Replaces the system beep, for tests.
+    void SetBeep(std::function<void()> beep) { beep_ = std::move(beep); }
+
+private:
+    QSoundEffect* Effect(const QString& path);
+
+    QString folder_;
+    bool hasOutput_ = false;
+    std::function<void()> beep_;
+    std::map<QString, std::unique_ptr<QSoundEffect>> effects_;
+};
+
+}  // namespace durak

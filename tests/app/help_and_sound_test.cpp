@@ -1,0 +1,88 @@
+// The help text and window, and the wave player's lengths and fallbacks.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTextBrowser>
+
+#include "app/help_window.h"
+#include "app/sound_player.h"
+#include "temp_folder.h"
+
+namespace durak {
+namespace {
+
+using testing::TempFolder;
+using testing::WriteFile;
+
+TEST(Help, TheBuiltInTextHoldsEveryTopic) {
+    const QString text = LoadHelpText(QString());
+    for (const char* topic : {"IDH_Pole", "IDH_Options1", "IDH_Options2"})
+        EXPECT_TRUE(text.contains(QStringLiteral("name=\"%1\"").arg(QLatin1String(topic)))) << topic;
+    EXPECT_TRUE(text.contains("БИТО"));
+}
+
+TEST(Help, AFileBesideTheProgramComesFirst) {
+    TempFolder dir;
+    WriteFile(dir.Path("durak.hlp"), "<html><body><a name=\"IDH_Pole\">своя</a></body></html>");
+    EXPECT_TRUE(LoadHelpText(QString::fromStdString(dir.Root())).contains("своя"));
+    TempFolder empty;
+    EXPECT_TRUE(LoadHelpText(QString::fromStdString(empty.Root())).contains("IDH_Options2"));
+}
+
+TEST(Help, ATopicOpensTheWindowAndQuitClosesIt) {
+    TempFolder empty;
+    QWidget main;
+    HelpWindow help(QString::fromStdString(empty.Root()), &main);
+    help.ShowTopic("IDH_Options2");
+    EXPECT_TRUE(help.isVisible());
+    EXPECT_EQ(help.CurrentTopic(), "IDH_Options2");
+    EXPECT_TRUE(help.Browser()->toPlainText().contains("Время задержки"));
+    help.Quit();
+    EXPECT_FALSE(help.isVisible());
+}
+
+std::string Wave(int sampleRate, int dataBytes) {
+    auto le32 = [](std::uint32_t v) {
+        return std::string{char(v & 0xFF), char((v >> 8) & 0xFF), char((v >> 16) & 0xFF), char((v >> 24) & 0xFF)};
+    };
+    auto le16 = [](std::uint16_t v) { return std::string{char(v & 0xFF), char(v >> 8)}; };
+    std::string fmt = le16(1) + le16(1) + le32(sampleRate) + le32(sampleRate * 2) + le16(2) + le16(16);
+    std::string body = "WAVEfmt " + le32(16) + fmt + "data" + le32(dataBytes) + std::string(dataBytes, '\0');
+    return "RIFF" + le32(static_cast<std::uint32_t>(body.size())) + body;
+}
+
+TEST(Sound, WaveLengthFromItsHeader) {
+    TempFolder dir;
+    WriteFile(dir.Path("a.wav"), Wave(22050, 22050));  // 16-bit mono: half a second
+    EXPECT_EQ(WaveDurationMs(QString::fromStdString(dir.Path("a.wav"))), 500);
+    WriteFile(dir.Path("b.wav"), "not a wave at all");
+    EXPECT_EQ(WaveDurationMs(QString::fromStdString(dir.Path("b.wav"))), -1);
+    EXPECT_EQ(WaveDurationMs(QString::fromStdString(dir.Path("missing.wav"))), -1);
+}
+
+TEST(Sound, AMissingFileBeepsAndNeverWaits) {
+    TempFolder dir;
+    SoundPlayer player(QString::fromStdString(dir.Root()));
+    int beeps = 0;
+    player.SetBeep([&] { ++beeps; });
+    player.Play("falldown.wav", true);
+    player.Play("take.wav", false);
+#ifdef DURAK_HAVE_MULTIMEDIA
+    EXPECT_EQ(beeps, 2);
+#else
+    EXPECT_EQ(beeps, 0);  // built without sound: nothing at all
+#endif
+}
+
+TEST(Sound, APresentFilePlaysWithoutStallingTheGame) {
+    TempFolder dir;
+    WriteFile(dir.Path("falldown.wav"), Wave(8000, 800));  // a tenth of a second
+    SoundPlayer player(QString::fromStdString(dir.Root()));
+    int beeps = 0;
+    player.SetBeep([&] { ++beeps; });
+    player.Play("falldown.wav", true);  // returns: after the sound, or at once without a device
+    EXPECT_EQ(beeps, 0);
+}
+
+}  // namespace
+}  // namespace durak
