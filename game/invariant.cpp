@@ -16,19 +16,44 @@ std::string CheckHand(const char* name, const std::array<CardCode, 36>& hand, in
 
 }  // namespace
 
+namespace {
+
+struct DealtCounts {
+    int human, computer, stock;
+};
+
+// While a deal runs, the cards still to be dealt stand in the hands beyond the counts and are
+// still counted in the stock.
+DealtCounts Dealt(const GameState& s) {
+    const bool dealing = s.Animation == kAnimDeal || s.Animation == kAnimSlideIn;
+    const int human = dealing ? std::max(s.HumanCount, s.DealTargetHuman) : s.HumanCount;
+    const int computer = dealing ? std::max(s.ComputerCount, s.DealTargetComputer) : s.ComputerCount;
+    return {human, computer, s.StockCount - (human - s.HumanCount) - (computer - s.ComputerCount)};
+}
+
+}  // namespace
+
+std::array<bool, 37> CardsInPlay(const GameState& s) {
+    std::array<bool, 37> in{};
+    const DealtCounts d = Dealt(s);
+    auto mark = [&](CardCode c) {
+        if (IsCard(c)) in[c] = true;
+    };
+    for (int i = 0; i < std::clamp(d.stock, 0, 36); ++i) mark(s.Stock[i]);
+    for (int i = 0; i < std::clamp(d.human, 0, 36); ++i) mark(s.HumanHand[i]);
+    for (int i = 0; i < std::clamp(d.computer, 0, 36); ++i) mark(s.ComputerHand[i]);
+    for (int k = 1; k <= kTableSlots; ++k) mark(s.Table[k]);
+    return in;
+}
+
 std::string CheckInvariant(const GameState& s) {
     if (s.StockCount < 0 || s.StockCount > 36) return "StockCount out of range: " + std::to_string(s.StockCount);
     if (s.AttackSlot < 0 || s.AttackSlot > kTableSlots) return "AttackSlot out of range: " + std::to_string(s.AttackSlot);
     if (s.DefenceSlot < 1 || s.DefenceSlot > 13 || s.DefenceSlot % 2 == 0)
         return "DefenceSlot out of range: " + std::to_string(s.DefenceSlot);
 
-    // While a deal runs, the cards still to be dealt stand in the hands beyond the counts and are
-    // still counted in the stock.
-    const bool dealing = s.Animation == kAnimDeal || s.Animation == kAnimSlideIn;
-    const int humanDealt = dealing ? std::max(s.HumanCount, s.DealTargetHuman) : s.HumanCount;
-    const int computerDealt = dealing ? std::max(s.ComputerCount, s.DealTargetComputer) : s.ComputerCount;
-    const int pending = (humanDealt - s.HumanCount) + (computerDealt - s.ComputerCount);
-    const int stockCards = s.StockCount - pending;
+    const DealtCounts d = Dealt(s);
+    const int humanDealt = d.human, computerDealt = d.computer, stockCards = d.stock;
     if (stockCards < 0) return "more cards being dealt than the stock holds";
 
     if (auto e = CheckHand("HumanHand", s.HumanHand, s.HumanCount, humanDealt); !e.empty()) return e;

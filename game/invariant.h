@@ -1,6 +1,7 @@
 // A check of the game state's invariants, run by the tests and the self-play tool after every step.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "game/game_state.h"
@@ -12,5 +13,8 @@ namespace durak {
 // hands dense; cover slots only over attack cards (except the throw-ins to a taking human,
 // which may lie on a cover position); counts and slots in range.
 std::string CheckInvariant(const GameState& s);
+
+// Which cards are in the stock, a hand or on the table (the rest are in the discard).
+std::array<bool, 37> CardsInPlay(const GameState& s);
 
 }  // namespace durak

@@ -41,6 +41,13 @@ TEST_P(WholeGames, EveryGameEndsAndTheInvariantAlwaysHolds) {
             }
             const std::string fault = CheckInvariant(rig.state);
             ASSERT_EQ(fault, "") << "seed " << seed << " step " << steps << " history " << rig.state.MoveHistory;
+            // A card once in the discard never comes back.
+            if (rig.score.ScoreGames != gamesBefore) break;
+            const auto inPlay = CardsInPlay(rig.state);
+            for (int c = 1; c <= 36; ++c) {
+                if (inPlay[c]) ASSERT_FALSE(discarded.count(c)) << "card " << c << " came back, seed " << seed;
+                else discarded.insert(c);
+            }
         }
         ++finished;
         EXPECT_EQ(rig.platform.messages.size(), 1u);
