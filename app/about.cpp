@@ -7,7 +7,7 @@
 
 #include "app/centring.h"
 #include "app/dialogs.h"
-#include "app/version.h"
+#include "game/version.h"
 #include "ui_about.h"
 
 namespace durak {

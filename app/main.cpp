@@ -7,7 +7,7 @@
 #include "app/application.h"
 #include "app/command_line.h"
 #include "app/dialogs.h"
-#include "app/version.h"
+#include "game/version.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);

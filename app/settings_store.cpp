@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/version.h"
+#include "game/version.h"
 
 namespace fs = std::filesystem;
 

@@ -11,13 +11,12 @@
 #include "game/platform.h"
 #include "game/settings.h"
 #include "game/table_view.h"
+#include "game/version.h"
 #include "view/drawing.h"
 #include "view/pictures.h"
 
 namespace durak {
 
-// The program's version as the banner shows it.
-inline constexpr char kVersionText[] = "2.00.11 BETA";
 
 // Banner constants.
 constexpr int kBannerStartX = 634;

@@ -1,4 +1,4 @@
-// The program's version text, shown in the About box and written to the settings file.
+// The program's version text: the About box, the banner, the settings file and --version.
 #pragma once
 
 namespace durak {
