@@ -7,6 +7,7 @@
 
 #include "app/centring.h"
 #include "app/dialogs.h"
+#include "app/dialog_font.h"
 #include "game/version.h"
 #include "ui_about.h"
 
@@ -18,11 +19,7 @@ constexpr const char* kMakerNotice = "© 2000 авторы «Дурак 2000»";
 constexpr const char* kCredit = "Программа и рисунки: команда «Дурак 2000»";
 constexpr const char* kContactAddress = "durak2000@example.org";
 
-QFont PixelFont(QFont base, int pixels, bool bold) {
-    base.setPixelSize(pixels);
-    base.setBold(bold);
-    return base;
-}
+QFont PixelFont(const QFont&, int pixels, bool bold) { return DialogFont(pixels, bold); }
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 // The yes/no confirmation "Завершение игры" the game asks before abandoning a game under way.
 #include "app/my_close_game.h"
+#include "app/dialog_font.h"
 
 #include <QEvent>
 
@@ -13,9 +14,7 @@ TMyCloseGame::TMyCloseGame(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint),
       ui_(std::make_unique<Ui::TMyCloseGame>()) {
     ui_->setupUi(this);
-    QFont f = font();
-    f.setPixelSize(11);
-    setFont(f);
+    setFont(DialogFont(11));
     setFixedSize(303, 87);
     connect(ui_->Yes, &QPushButton::clicked, this, &TMyCloseGame::RB1Click);
     connect(ui_->No, &QPushButton::clicked, this, &TMyCloseGame::RB1Click);

@@ -1,5 +1,6 @@
 // The options dialog "Опции": every setting but the variant, and the score reset.
 #include "app/options.h"
+#include "app/dialog_font.h"
 
 #include <QKeyEvent>
 
@@ -38,9 +39,7 @@ TOptions::TOptions(QWidget* parent)
                           Qt::WindowStaysOnTopHint),
       ui_(std::make_unique<Ui::TOptions>()) {
     ui_->setupUi(this);
-    QFont f = font();
-    f.setPixelSize(10);
-    setFont(f);
+    setFont(DialogFont(10));
     setFixedSize(495, 212);
     ui_->Prp->setCurrentWidget(ui_->Main);
 
