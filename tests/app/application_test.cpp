@@ -5,12 +5,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 #include <filesystem>
 #include <sstream>
 
 #include "app/about.h"
 #include "app/application.h"
+#include "app/help_window.h"
 #include "app/main_window.h"
 #include "tests/app/fake_dialogs.h"
 #include "tests/app/full_disk.h"
@@ -151,6 +153,49 @@ TEST(Application, RunShowsOneErrorBoxWhenTheSettingsCannotBeWritten) {
     ASSERT_EQ(dialogs.errors.size(), 1u);
     EXPECT_TRUE(dialogs.errors[0].contains(QStringLiteral("Unable to write to")));
     EXPECT_TRUE(dialogs.errors[0].contains(QStringLiteral("durak.INI")));
+}
+
+TEST(Application, MenuKeysToolbarTipsAndHelpTopic) {
+    TempFolder folder;
+    FakeDialogs dialogs;
+    Application app(OptionsIn(folder), dialogs);
+    app.Start();
+    TForm1& form = app.Form();
+    struct Key {
+        const char* action;
+        Qt::Key key;
+    };
+    for (Key k : {Key{"GameNew", Qt::Key_F2}, Key{"GameOptions", Qt::Key_F5}, Key{"GameExit", Qt::Key_F10},
+                  Key{"HelpHelp", Qt::Key_F1}})
+        EXPECT_EQ(form.Action(k.action)->shortcut(), QKeySequence(k.key)) << k.action;
+    form.Action("HelpHelp")->trigger();
+    EXPECT_EQ(form.help().CurrentTopic(), QStringLiteral("IDH_Pole"));
+    form.close();
+    EXPECT_FALSE(form.help().isVisible()) << "the help closes with the game";
+}
+
+TEST(Application, ScoreResetConfirmedWithOkShowsZeroAtOnce) {
+    TempFolder folder;
+    WriteFile(folder.Path("durak.INI"), "[Score]\nWins=4\nLoses=2\nGames=7\n[Game]\nUser=Игрок\n");
+    FakeDialogs dialogs;
+    Application app(OptionsIn(folder), dialogs);
+    app.Start();
+    TForm1& form = app.Form();
+    SettleDeal(form);
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Переводной дурак 2000.  / Счёт: 4:2 из 7, выигрывает Игрок. /"));
+    dialogs.answer = [](QDialog& d) {
+        d.findChild<QPushButton*>(QStringLiteral("ResetResult"))->click();
+        return kResultCancel;
+    };
+    form.GameOptionsClick();
+    EXPECT_EQ(form.score.ScoreGames, 7) << "Cancel keeps the score";
+    dialogs.answer = [](QDialog& d) {
+        d.findChild<QPushButton*>(QStringLiteral("ResetResult"))->click();
+        return kResultOk;
+    };
+    form.GameOptionsClick();
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Переводной дурак 2000.  / Счёт: 0:0 из 0. /"));
+    form.close();
 }
 
 }  // namespace
