@@ -158,6 +158,11 @@ void MouseInput::FormMouseUp(MouseButton button, int x, int y) {
         // standing for a card that the new order no longer has under the pointer.
         s_.TargetChoice = false;
         s_.HoverChoice = kNone;
+        // A press on the button lives only until the next release, this one included.
+        if (s_.ButtonPressed) {
+            s_.ButtonPressed = false;
+            if (s_.ButtonShown) view.DrawActionButton(OverButton(x, y) ? 2 : 1);
+        }
         Settings& cfg = game_.Config();
         cfg.CfgMast = !cfg.CfgMast;
         cfg.CfgDost = !cfg.CfgDost;
@@ -172,6 +177,14 @@ void MouseInput::FormMouseUp(MouseButton button, int x, int y) {
     }
 
     if (s_.ButtonPressed && s_.ButtonShown && OverButton(x, y)) {
+        // The button ends a target choice first: its marks must not outlive the bout they belong to.
+        if (s_.TargetChoice) {
+            s_.TargetChoice = false;
+            s_.HoverChoice = kNone;
+            view.ShowHintTarget(0, false);
+            s_.SelectedIndex = kNone;
+            view.RedrawHumanHand();
+        }
         game_.HumanPressesButton();
         return;
     }
