@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Start-up time to the first painted table and peak memory of the game, against a bare Qt window
+# with a menu bar and a toolbar (bench/bare_window.cpp) measured the same way, under Xvfb.
+#   bench/startup.sh [build-folder]     (RUNS=n sets the runs per program, 15 by default)
+# Each run: the clock before the start, the clock the program prints at its first paint
+# (the game with DURAK_EXIT_AT_FIRST_PAINT=1), then it quits; /usr/bin/time -v gives the peak memory.
+# The game runs from a copy in a temporary folder with a settings file (so the real one is not
+# touched); DURAK_TODAY answers the outdated-version test, QStart=1 keeps the first-attacker box away.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-$root/build}" && pwd)
+runs=${RUNS:-15}
+for exe in durak bare_window; do
+  [ -x "$build/$exe" ] || { echo "missing $build/$exe (build it first)" >&2; exit 2; }
+done
+
+work=$(mktemp -d)
+xvfb_pid=""
+cleanup() {
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+cp "$build/durak" "$work/"
+cp "$build"/*.wav "$build/durak.hlp" "$work/" 2>/dev/null || true
+printf '[Main]\nQStart=1\nSound=0\n' > "$work/settings.template"
+
+display=:$((90 + RANDOM % 100))
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break
+  [ -e "/tmp/.X11-unix/X${display#:}" ] && break
+  sleep 0.05
+done
+sleep 0.3
+
+# One run: prints "<ms to first paint> <peak KiB>".
+run_once() {
+  local name=$1; shift
+  cp "$work/settings.template" "$work/durak.INI"
+  local start end
+  start=$(date +%s%N)
+  end=$(env -i PATH="$PATH" HOME="$work" DISPLAY="$display" QT_QPA_PLATFORM=xcb \
+        DURAK_TODAY=2000-06-01 DURAK_EXIT_AT_FIRST_PAINT=1 XDG_RUNTIME_DIR="$work" \
+        /usr/bin/time -v -o "$work/$name.time" "$@" 2>/dev/null | awk '/^first-paint/ {print $2}')
+  [ -n "$end" ] || { echo "$name printed no first paint" >&2; exit 1; }
+  local kib
+  kib=$(awk -F: '/Maximum resident set size/ {gsub(/ /, "", $2); print $2}' "$work/$name.time")
+  echo "$(( (end - start) / 1000 )) $kib"
+}
+
+median() { sort -n | awk '{a[NR] = $1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
+
+measure() {
+  local name=$1; shift
+  run_once "$name" "$@" >/dev/null  # warm the file cache
+  : > "$work/$name.runs"
+  for _ in $(seq "$runs"); do run_once "$name" "$@" >> "$work/$name.runs"; done
+  local us kib
+  us=$(cut -d' ' -f1 "$work/$name.runs" | median)
+  kib=$(cut -d' ' -f2 "$work/$name.runs" | median)
+  echo "$us $kib"
+}
+
+read -r game_us game_kib < <(measure durak "$work/durak")
+read -r bare_us bare_kib < <(measure bare_window "$build/bare_window")
+
+echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//')"
+echo "runs per program: $runs (median)"
+awk -v gu="$game_us" -v bu="$bare_us" -v gk="$game_kib" -v bk="$bare_kib" 'BEGIN {
+  printf "start-up to first paint: game %.1f ms, bare window %.1f ms, ratio %.2f\n", gu / 1000, bu / 1000, gu / bu
+  printf "peak memory:             game %.1f MiB, bare window %.1f MiB, ratio %.2f\n", gk / 1024, bk / 1024, gk / bk
+}'

@@ -1,0 +1,122 @@
+// Benchmarks of the table: one step of a card flight with the copy to the window, a full repaint,
+// and a whole headless game with animation off (the human's side by the mouse player).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <cstdlib>
+#include <memory>
+
+#include "app/dialogs.h"
+#include "app/main_window.h"
+#include "game/random.h"
+#include "tools/autoplay/mouse_player.h"
+
+namespace {
+
+using namespace durak;
+
+class SilentDialogs : public Dialogs {
+public:
+    int ShowModal(QDialog&) override { return kResultYes; }
+    void ShowMessage(QWidget*, const QString&) override {}
+    void ShowError(QWidget*, const QString&) override {}
+};
+
+// A main window on the off-screen platform, visible, so that every refresh really paints the window.
+struct Table {
+    explicit Table(bool animate, std::uint32_t seed = 11) : form(dialogs, QString(), seed) {
+        form.cfg.CfgSound = false;
+        form.cfg.CfgAnimate = animate;
+        form.show();
+        QApplication::processEvents();
+    }
+    SilentDialogs dialogs;
+    TForm1 form;
+};
+
+// Runs the game until a card flies between a hand and the table (or is dealt) and is far from its target.
+bool FindFlight(Table& t, RandomSource& rng) {
+    t.form.GameNewClick();
+    autoplay::MousePlayer player(t.form, rng);
+    for (int guard = 0; guard < 100000; ++guard) {
+        const GameState& s = t.form.state;
+        if (t.form.timer1().IsActive() && (s.Animation == kAnimFlight || s.Animation == kAnimDeal) &&
+            (std::abs(s.FlightX - s.FlightTargetX) > 100 || std::abs(s.FlightY - s.FlightTargetY) > 100))
+            return true;
+        if (t.form.timer1().IsActive()) t.form.game().Timer1Timer();
+        else if (!player.PlayOneChoice()) t.form.GameNewClick();
+    }
+    return false;
+}
+
+void BM_FlightStep(benchmark::State& bench) {
+    Table t(true);
+    SeededRandom rng(3);
+    if (!FindFlight(t, rng)) {
+        bench.SkipWithError("no flight found");
+        return;
+    }
+    GameState& s = t.form.state;
+    const int startX = s.FlightX, startY = s.FlightY;
+    for (auto _ : bench) {
+        t.form.game().Timer1Timer();  // restore, move, save, shadow, card, copy to the window
+        // Keep the card in the air: back to its start before it could land.
+        if (std::abs(s.FlightX - s.FlightTargetX) < 4 * t.form.cfg.CfgFrames &&
+            std::abs(s.FlightY - s.FlightTargetY) < 4 * t.form.cfg.CfgFrames) {
+            bench.PauseTiming();
+            t.form.view().RestoreFlightBackground();
+            s.FlightX = startX;
+            s.FlightY = startY;
+            t.form.view().SaveFlightBackground();
+            bench.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(BM_FlightStep)->Unit(benchmark::kMicrosecond);
+
+// The copy alone: the back buffer to the window (the last part of every step).
+void BM_WindowCopy(benchmark::State& bench) {
+    Table t(false);
+    t.form.GameNewClick();
+    for (auto _ : bench) t.form.view().FRefresh();
+}
+BENCHMARK(BM_WindowCopy)->Unit(benchmark::kMicrosecond);
+
+void BM_FullRepaint(benchmark::State& bench) {
+    Table t(false);
+    SeededRandom rng(4);
+    t.form.GameNewClick();
+    autoplay::MousePlayer player(t.form, rng);
+    for (int i = 0; i < 3; ++i) player.PlayOneChoice();  // a table with cards on it
+    for (auto _ : bench) t.form.view().FullRepaint();
+}
+BENCHMARK(BM_FullRepaint)->Unit(benchmark::kMicrosecond);
+
+void BM_HeadlessGame(benchmark::State& bench) {
+    Table t(false);
+    SeededRandom rng(5);
+    long games = 0;
+    for (auto _ : bench) {
+        const autoplay::PlayStats stats = autoplay::PlayOneGame(t.form, rng);
+        if (!stats.ended) {
+            bench.SkipWithError("a game did not end");
+            break;
+        }
+        ++games;
+    }
+    bench.SetItemsProcessed(games);  // items/s = games per second
+}
+BENCHMARK(BM_HeadlessGame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
