@@ -21,8 +21,10 @@
 namespace durak::faults {
 namespace {
 
-constexpr int kSeeds = 40;
-constexpr int kEventsPerSeed = 5000;  // 200,000 events in all
+// 200,000 events in all, in four blocks of seeds that ctest can run side by side.
+constexpr int kBlocks = 4;
+constexpr int kSeedsPerBlock = 10;
+constexpr int kEventsPerSeed = 5000;
 
 class Storm {
 public:
@@ -156,9 +158,12 @@ private:
     std::string fault_;
 };
 
-TEST(MouseStorm, StateStaysSoundUnderRandomEventsAndCommands) {
+class MouseStorm : public ::testing::TestWithParam<int> {};
+
+TEST_P(MouseStorm, StateStaysSoundUnderRandomEventsAndCommands) {
     int gamesEnded = 0;
-    for (std::uint32_t seed = 1; seed <= kSeeds; ++seed) {
+    const std::uint32_t first = static_cast<std::uint32_t>(GetParam() * kSeedsPerBlock + 1);
+    for (std::uint32_t seed = first; seed < first + kSeedsPerBlock; ++seed) {
         Storm storm(seed);
         while (storm.Events() < kEventsPerSeed && storm.Fault().empty()) storm.Act();
         ASSERT_EQ(storm.Fault(), "") << "seed " << seed;
@@ -167,6 +172,8 @@ TEST(MouseStorm, StateStaysSoundUnderRandomEventsAndCommands) {
     // The storm really plays: cards are laid by the mouse and games run to their end.
     EXPECT_GT(gamesEnded, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, MouseStorm, ::testing::Range(0, kBlocks));
 
 }  // namespace
 }  // namespace durak::faults
