@@ -25,9 +25,10 @@ public:
 
 // A main window on the off-screen platform, visible, so that every refresh really paints the window.
 struct Table {
-    explicit Table(bool animate, std::uint32_t seed = 11) : form(dialogs, QString(), seed) {
+    explicit Table(bool animate, std::uint32_t seed = 11, bool visible = true) : form(dialogs, QString(), seed) {
         form.cfg.CfgSound = false;
         form.cfg.CfgAnimate = animate;
+        if (!visible) return;
         form.show();
         QApplication::processEvents();
     }
@@ -108,6 +109,44 @@ void BM_HeadlessGame(benchmark::State& bench) {
     bench.SetItemsProcessed(games);  // items/s = games per second
 }
 BENCHMARK(BM_HeadlessGame)->Unit(benchmark::kMillisecond);
+
+// The same with the human's moves handed straight to the engine, no window shown: the cost of the
+// rules, the computer and the painting of the back buffer alone.
+void BM_HeadlessEngineGame(benchmark::State& bench) {
+    Table t(false, 11, false);
+    SeededRandom rng(5);
+    long games = 0;
+    t.form.GameNewClick();  // every later game starts by itself when the one before ends
+    for (auto _ : bench) {
+        const int before = t.form.score.ScoreGames;
+        for (int guard = 0; t.form.score.ScoreGames == before; ++guard) {
+            if (guard > 100000) {
+                bench.SkipWithError("a game did not end");
+                return;
+            }
+            if (t.form.timer1().IsActive()) {
+                t.form.game().Timer1Timer();
+                continue;
+            }
+            const auto choices = autoplay::LegalChoices(t.form.state, false);
+            if (choices.empty()) {
+                bench.SkipWithError("the human is stuck");
+                return;
+            }
+            const autoplay::HumanChoice& c = choices[rng.Below(static_cast<int>(choices.size()))];
+            if (c.kind == autoplay::HumanChoice::Button) {
+                t.form.game().HumanPressesButton();
+                continue;
+            }
+            t.form.state.SelectedIndex = c.index;
+            if (c.kind == autoplay::HumanChoice::Cover) t.form.state.DefenceSlot = c.defenceSlot;
+            t.form.game().HumanLaysCard(c.kind == autoplay::HumanChoice::Transfer);
+        }
+        ++games;
+    }
+    bench.SetItemsProcessed(games);
+}
+BENCHMARK(BM_HeadlessEngineGame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <tuple>
 
 namespace durak {
 
@@ -38,6 +39,19 @@ const QFont& CellFont(int cellHeight) {
     return cache.emplace(cellHeight, font).first->second;
 }
 
+// n pixels of colour c: a few by hand, the rest by doubling copies, which the C library does with
+// the widest stores the machine has.
+void FillSpan(QRgb* p, int n, QRgb c) {
+    constexpr int kSeed = 16;
+    const int first = std::min(n, kSeed);
+    for (int i = 0; i < first; ++i) p[i] = c;
+    for (int done = first; done < n;) {
+        const int chunk = std::min(done, n - done);
+        std::memcpy(p + done, p, sizeof(QRgb) * chunk);
+        done += chunk;
+    }
+}
+
 }  // namespace
 
 void DrawPicture(QImage& dst, int x, int y, const QImage& picture) {
@@ -59,33 +73,69 @@ void Canvas::Pixel(int x, int y, QRgb c) {
     reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = c | 0xFF000000u;
 }
 
+void Canvas::Dots(int x1, int y1, int x2, int y2, QRgb c) {
+    c |= 0xFF000000u;
+    // Start on the pattern's first pixel inside the picture.
+    const int xs = x1 < 0 ? x1 + ((-x1 + 1) / 2) * 2 : x1, xe = std::min(x2, image_.width());
+    const int ys = y1 < 0 ? y1 + ((-y1 + 1) / 2) * 2 : y1, ye = std::min(y2, image_.height());
+    for (int y = ys; y < ye; y += 2) {
+        QRgb* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
+        for (int x = xs; x < xe; x += 2) line[x] = c;
+    }
+}
+
 void Canvas::RoundRect(int x1, int y1, int x2, int y2, int ellipse) {
     // The outline runs through the pixels x1 and x2 - 1, y1 and y2 - 1. For each pixel d is its
     // distance inwards from that outline (negative outside); the pen covers the band of its width
-    // around d = 0, the brush everything further in.
+    // around d = 0, the brush everything further in. Away from the rounded corners d is a whole
+    // number, so each row is at most three spans: pen, brush, pen.
     const int left = x1, right = x2 - 1, top = y1, bottom = y2 - 1;
     if (right < left || bottom < top) return;
     const int w = std::max(1, penWidth);
     const double outer = -(w / 2) - 0.5;
     const double inner = (w - 1) / 2 + 0.5;
+    const int lo = -(w / 2);          // whole-number d drawn at all: d >= lo
+    const int hi = (w - 1) / 2 + 1;   // whole-number d in the brush: d >= hi
     const int r = std::min({ellipse / 2, (right - left) / 2, (bottom - top) / 2});
     const int reach = w / 2 + 1;
     const int xs = std::max(0, left - reach), xe = std::min(image_.width() - 1, right + reach);
     const int ys = std::max(0, top - reach), ye = std::min(image_.height() - 1, bottom + reach);
+    const QRgb pen = penColor | 0xFF000000u, brush = brushColor | 0xFF000000u;
+
+    auto fill = [](QRgb* line, int from, int to, QRgb c) {
+        if (from <= to) FillSpan(line + from, to - from + 1, c);
+    };
     for (int py = ys; py <= ye; ++py) {
         QRgb* line = reinterpret_cast<QRgb*>(image_.scanLine(py));
-        for (int px = xs; px <= xe; ++px) {
-            double d;
-            const int cx = px < left + r ? left + r : (px > right - r ? right - r : px);
-            const int cy = py < top + r ? top + r : (py > bottom - r ? bottom - r : py);
-            if (r > 0 && cx != px && cy != py) {
-                d = r - std::hypot(double(px - cx), double(py - cy));
+        const bool cornerRow = r > 0 && (py < top + r || py > bottom - r);
+        // Columns whose distance is a whole number on this row.
+        const int a = cornerRow ? std::max(xs, left + r) : xs;
+        const int b = cornerRow ? std::min(xe, right - r) : xe;
+        const int dv = std::min(py - top, bottom - py);
+        if (dv >= lo) {
+            const int drawnFrom = std::max(a, left + lo), drawnTo = std::min(b, right - lo);
+            if (dv < hi) {
+                fill(line, drawnFrom, drawnTo, pen);
             } else {
-                d = std::min({px - left, right - px, py - top, bottom - py});
+                const int brushFrom = std::max(a, left + hi), brushTo = std::min(b, right - hi);
+                if (brushFrom <= brushTo) {
+                    fill(line, drawnFrom, brushFrom - 1, pen);
+                    fill(line, brushFrom, brushTo, brush);
+                    fill(line, brushTo + 1, drawnTo, pen);
+                } else {
+                    fill(line, drawnFrom, drawnTo, pen);
+                }
             }
-            if (d <= outer) continue;
-            line[px] = (d < inner ? penColor : brushColor) | 0xFF000000u;
         }
+        if (!cornerRow) continue;
+        const int cy = py < top + r ? top + r : bottom - r;
+        auto corner = [&](int px, int cx) {
+            const double d = r - std::hypot(double(px - cx), double(py - cy));
+            if (d <= outer) return;
+            line[px] = d < inner ? pen : brush;
+        };
+        for (int px = xs; px <= std::min(xe, left + r - 1); ++px) corner(px, left + r);
+        for (int px = std::max(xs, right - r + 1); px <= xe; ++px) corner(px, right - r);
     }
 }
 
@@ -99,16 +149,69 @@ void Canvas::Line(int x1, int y1, int x2, int y2) {
     }
 }
 
-void Canvas::TextOut(int x, int y, const QString& text) {
+// A text as TextOut draws it, rendered once: opaque pixels where the text or its background go,
+// transparent elsewhere, with room around the cell for glyphs that reach beyond it.
+struct RenderedText {
+    QImage image;  // trimmed to the pixels the text covers
+    int dx = 0;    // where the image's top-left corner lies relative to the text's cell
+    int dy = 0;
+};
+
+const RenderedText& RenderText(const QString& text, int fontHeight, QRgb fontColor, bool brushSolid,
+                               QRgb brushColor) {
+    using Key = std::tuple<QString, int, QRgb, bool, QRgb>;
+    static std::map<Key, RenderedText> cache;
+    const Key key{text, fontHeight, fontColor, brushSolid, brushSolid ? brushColor : 0};
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    if (cache.size() > 512) cache.clear();  // the table's texts are few; this only bounds odd callers
+
     const QFont& font = CellFont(fontHeight);
     const QFontMetrics fm(font);
-    QPainter p(&image_);
+    const int pad = fontHeight;
+    QImage full(fm.horizontalAdvance(text) + 2 * pad, fm.height() + 2 * pad, QImage::Format_ARGB32_Premultiplied);
+    full.fill(Qt::transparent);
+    QPainter p(&full);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setRenderHint(QPainter::TextAntialiasing, false);
-    if (brushSolid) p.fillRect(x, y, fm.horizontalAdvance(text), fm.height(), QColor(brushColor));
+    if (brushSolid) p.fillRect(pad, pad, fm.horizontalAdvance(text), fm.height(), QColor(brushColor));
     p.setFont(font);
     p.setPen(QColor(fontColor));
-    p.drawText(x, y + fm.ascent(), text);
+    p.drawText(pad, pad + fm.ascent(), text);
+    p.end();
+
+    int left = full.width(), right = -1, top = full.height(), bottom = -1;
+    for (int y = 0; y < full.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(full.constScanLine(y));
+        for (int x = 0; x < full.width(); ++x)
+            if (qAlpha(line[x]) != 0) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    }
+    RenderedText r;
+    if (right >= 0) {
+        r.image = full.copy(left, top, right - left + 1, bottom - top + 1);
+        r.dx = left - pad;
+        r.dy = top - pad;
+    }
+    return cache.emplace(key, std::move(r)).first->second;
+}
+
+void Canvas::TextOut(int x, int y, const QString& text) {
+    // Drawn without antialiasing, every pixel is either fully covered or untouched.
+    const RenderedText& r = RenderText(text, fontHeight, fontColor, brushSolid, brushColor);
+    if (r.image.isNull()) return;
+    const int left = x + r.dx, top = y + r.dy;
+    const int x0 = std::max(0, left), x1 = std::min(image_.width(), left + r.image.width());
+    const int y0 = std::max(0, top), y1 = std::min(image_.height(), top + r.image.height());
+    for (int row = y0; row < y1; ++row) {
+        const QRgb* from = reinterpret_cast<const QRgb*>(r.image.constScanLine(row - top));
+        QRgb* to = reinterpret_cast<QRgb*>(image_.scanLine(row));
+        for (int col = x0; col < x1; ++col) {
+            const QRgb c = from[col - left];
+            if (qAlpha(c) != 0) to[col] = c | 0xFF000000u;
+        }
+    }
 }
 
 int Canvas::TextWidth(const QString& text) const { return QFontMetrics(CellFont(fontHeight)).horizontalAdvance(text); }

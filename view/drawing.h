@@ -55,6 +55,9 @@ public:
     void Line(int x1, int y1, int x2, int y2);
 
     void Pixel(int x, int y, QRgb c);
+    // Every second pixel in colour c: x = x1, x1 + 2, ... below x2 on the rows y = y1, y1 + 2, ...
+    // below y2 (the stock's dot grid, the flight's shadow); clipped.
+    void Dots(int x1, int y1, int x2, int y2, QRgb c);
 
     // Text with its cell's top-left corner at (x, y): font colour, on the brush when it is solid.
     void TextOut(int x, int y, const QString& text);

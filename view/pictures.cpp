@@ -1,6 +1,8 @@
 // Loading of the pictures from the program's resources.
 #include "view/pictures.h"
 
+#include <map>
+
 #include <QImageReader>
 
 #include "view/drawing.h"
@@ -41,7 +43,13 @@ QImage LoadPicture(const QString& name) {
     return image;
 }
 
-QImage LoadScratchPicture(const QString& name) { return ReadRgb32(name); }
+QImage LoadScratchPicture(const QString& name) {
+    // Each resource is decoded once; every draw still takes a fresh (shared) copy of it.
+    static std::map<QString, QImage> decoded;
+    auto it = decoded.find(name);
+    if (it == decoded.end()) it = decoded.emplace(name, ReadRgb32(name)).first;
+    return it->second;
+}
 
 Pictures::Pictures()
     : BackBuffer(640, 460, QImage::Format_RGB32),

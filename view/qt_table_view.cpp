@@ -2,6 +2,7 @@
 // the table message, the flight pictures and the full repaint.
 #include "view/qt_table_view.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "game/layout.h"
@@ -132,8 +133,7 @@ void QtTableView::DrawTableCards() {
 }
 
 void QtTableView::DrawDotGrid() {
-    for (int y = s_.StockTop - 3; y < kStockBottom; y += 2)
-        for (int x = s_.StockLeft; x < kStockRight; x += 2) canvas_.Pixel(x, y, kBlack);
+    canvas_.Dots(s_.StockLeft, s_.StockTop - 3, kStockRight, kStockBottom, kBlack);
 }
 
 void QtTableView::DrawStock() {
@@ -211,15 +211,13 @@ void QtTableView::SaveFlightBackground() {
     // Parts of the rectangle outside the buffer keep what they held.
     const QImage& buffer = pictures_.BackBuffer;
     QImage& saved = pictures_.FlightBackground;
-    for (int j = 0; j < saved.height(); ++j) {
-        const int y = s_.FlightY + j;
-        if (y < 0 || y >= buffer.height()) continue;
-        const QRgb* from = reinterpret_cast<const QRgb*>(buffer.constScanLine(y));
-        QRgb* to = reinterpret_cast<QRgb*>(saved.scanLine(j));
-        for (int i = 0; i < saved.width(); ++i) {
-            const int x = s_.FlightX + i;
-            if (x >= 0 && x < buffer.width()) to[i] = from[x];
-        }
+    const int x0 = std::max(0, s_.FlightX), x1 = std::min(buffer.width(), s_.FlightX + saved.width());
+    const int y0 = std::max(0, s_.FlightY), y1 = std::min(buffer.height(), s_.FlightY + saved.height());
+    if (x0 >= x1) return;
+    for (int y = y0; y < y1; ++y) {
+        const QRgb* from = reinterpret_cast<const QRgb*>(buffer.constScanLine(y)) + x0;
+        QRgb* to = reinterpret_cast<QRgb*>(saved.scanLine(y - s_.FlightY)) + (x0 - s_.FlightX);
+        std::copy(from, from + (x1 - x0), to);
     }
 }
 
@@ -228,9 +226,8 @@ void QtTableView::RestoreFlightBackground() {
 }
 
 void QtTableView::DrawShadow() {
-    for (int i = 0; i <= 70; i += 2)
-        for (int j = 0; j <= 94; j += 2)
-            canvas_.Pixel(s_.FlightX + kShadowOffset + i, s_.FlightY + kShadowOffset + j, kBlack);
+    const int x = s_.FlightX + kShadowOffset, y = s_.FlightY + kShadowOffset;
+    canvas_.Dots(x, y, x + 71, y + 95, kBlack);
 }
 
 void QtTableView::DrawCard(int x, int y, CardCode card) {
