@@ -1,6 +1,7 @@
 // The course of a bout: laying the computer's cards, taking the table card by card, the sweep to
 // the discard, refilling the hands, the next bout and the end of the game with its score.
 #include <cstdlib>
+#include <limits>
 
 #include "ai/attack_choice.h"
 #include "ai/card_memory.h"
@@ -20,6 +21,11 @@ int NextSlotToTake(const GameState& s) {
     for (int k = 1; k <= 11; k += 2)
         if (s.Table[k] != kNoCard) return k;
     return 0;
+}
+
+// A counter read from a hand-edited settings file may already stand at the largest value.
+void CountUp(int& counter) {
+    if (counter < std::numeric_limits<int>::max()) ++counter;
 }
 
 }  // namespace
@@ -259,15 +265,15 @@ bool Game::CheckGameEnd() {
     } else if (computerEmpty) {
         platform_.ShowMessage(texts::kComputerWon);
         s_.LastOutcome = 2;
-        score_.ScoreLoses += 1;
+        CountUp(score_.ScoreLoses);
     } else if (humanEmpty) {
         platform_.ShowMessage(texts::kYouWon);
         s_.LastOutcome = 1;
-        score_.ScoreWins += 1;
+        CountUp(score_.ScoreWins);
     } else {
         return false;
     }
-    score_.ScoreGames += 1;
+    CountUp(score_.ScoreGames);
     s_.GameInProgress = false;
     s_.NewGamePending = true;
     return true;

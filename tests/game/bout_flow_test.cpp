@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "game/invariant.h"
 #include "game/state_text.h"
@@ -147,6 +148,14 @@ TEST_F(Bout, HumansLastCardCoveredWithTheStockEmptyWins) {
     EXPECT_EQ(rig.score.ScoreWins, 1);
     EXPECT_EQ(rig.score.ScoreGames, 1);
     EXPECT_EQ(rig.state.LastOutcome, 1);
+}
+
+TEST_F(Bout, ScoreAtItsLargestValueStaysThere) {
+    rig.score.ScoreWins = rig.score.ScoreGames = std::numeric_limits<int>::max();
+    rig.Load("trump=6H stock=0 human=6S computer=7S,9D attacker=human turn=attack");
+    HumanLays(rig, "6S");
+    EXPECT_EQ(rig.score.ScoreWins, std::numeric_limits<int>::max());
+    EXPECT_EQ(rig.score.ScoreGames, std::numeric_limits<int>::max());
 }
 
 TEST_F(Bout, AnimatedGameEndStartsTheNextGameInTheSameTick) {
