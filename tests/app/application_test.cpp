@@ -14,9 +14,9 @@
 #include "app/application.h"
 #include "app/help_window.h"
 #include "app/main_window.h"
-#include "tests/app/fake_dialogs.h"
-#include "tests/app/full_disk.h"
-#include "tests/app/temp_folder.h"
+#include "tests/support/fake_dialogs.h"
+#include "tests/support/full_disk.h"
+#include "tests/support/temp_folder.h"
 
 namespace durak::testing {
 namespace {

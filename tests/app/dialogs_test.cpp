@@ -13,7 +13,7 @@
 #include "app/centring.h"
 #include "app/my_close_game.h"
 #include "app/qt_platform.h"
-#include "fake_dialogs.h"
+#include "tests/support/fake_dialogs.h"
 
 namespace durak {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "app/help_window.h"
 #include "app/sound_player.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace durak {
 namespace {

@@ -4,8 +4,8 @@
 #include <random>
 
 #include "app/ini_file.h"
-#include "full_disk.h"
-#include "temp_folder.h"
+#include "tests/support/full_disk.h"
+#include "tests/support/temp_folder.h"
 
 namespace durak {
 namespace {

@@ -14,7 +14,7 @@
 
 #include "app/options.h"
 #include "app/options_exchange.h"
-#include "fake_dialogs.h"
+#include "tests/support/fake_dialogs.h"
 
 namespace durak {
 namespace {

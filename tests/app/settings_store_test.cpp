@@ -7,8 +7,8 @@
 
 #include "app/settings_store.h"
 #include "app/title.h"
-#include "full_disk.h"
-#include "temp_folder.h"
+#include "tests/support/full_disk.h"
+#include "tests/support/temp_folder.h"
 
 namespace durak {
 namespace {

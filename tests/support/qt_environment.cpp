@@ -1,4 +1,4 @@
-// One QApplication for every mouse test, on the off-screen platform.
+// One QApplication for every test that makes widgets, on the off-screen platform.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -16,7 +16,7 @@ public:
 
 private:
     int argc_ = 1;
-    char name_[11] = "test_input";
+    char name_[11] = "durak_test";
     char* argv_[2] = {name_, nullptr};
     std::unique_ptr<QApplication> app_;
 };
