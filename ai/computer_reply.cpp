@@ -18,19 +18,13 @@ bool AnyPlayable(const GameState& s, const std::array<CardCode, 36>& hand, int c
     return false;
 }
 
-bool AnyOpenAttackCard(const GameState& s) {
-    for (int k = 1; k <= 11; k += 2)
-        if (s.Table[k] != kNoCard && s.Table[k + 1] == kNoCard) return true;
-    return false;
-}
-
 }  // namespace
 
 void Game::ComputerReply() {
     s_.ComputerPlanCount = 0;
 
     if (s_.Attacker == kComputer) {
-        if (AnyOpenAttackCard(s_)) {
+        if (s_.LowestOpenAttackSlot() != 0) {
             s_.AttackTurn = false;  // the human still has cards to beat
             return;
         }
@@ -80,7 +74,7 @@ void Game::ComputerReply() {
 
         int open = 0;
         for (int k = 11; k >= 1; k -= 2)
-            if (s_.Table[k] != kNoCard && s_.Table[k + 1] == kNoCard) {
+            if (s_.IsOpenAttackSlot(k)) {
                 ++open;
                 s_.DefenceSlot = k;
             }

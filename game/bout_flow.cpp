@@ -118,7 +118,7 @@ void Game::LayHandCard(int i) {
     const int startX = s_.ComputerCardX[i];
     view_.DrawComputerCards(kNone, i);
     s_.FlightSource = kOtherFlight;
-    BeginFlightFrom(startX, kComputerCardsY);
+    BeginFlightFrom(startX, kComputerCardsY, s_.FlightCard);
     PlaySound(sounds::kTake, false);
     view_.FRefresh();
 
@@ -165,7 +165,7 @@ bool Game::HumanTakeStep() {
     view_.ClearTableZone();
     view_.DrawTableCards();
 
-    BeginFlightFrom(startX, startY);
+    BeginFlightFrom(startX, startY, s_.FlightCard);
     PlaySound(sounds::kTake, false);
     s_.FlightSource = kOtherFlight;
     s_.AttackSlot -= 1;  // the landing recomputes it
@@ -196,7 +196,7 @@ void Game::ComputerTakeStep() {
     view_.ClearTableZone();
     view_.DrawTableCards();
 
-    BeginFlightFrom(startX, startY);
+    BeginFlightFrom(startX, startY, s_.FlightCard);
     PlaySound(sounds::kTake, false);
     s_.FlightSource = kOtherFlight;
     s_.AttackSlot -= 1;

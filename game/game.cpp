@@ -21,15 +21,15 @@ void Game::PlaySound(const char* file, bool wait) {
 }
 
 // Sets the steps toward the flight target from (x, y), saves the picture under the card and its
-// shadow, and draws both there. FlightTargetX/Y and FlightCard must already be set.
-void Game::BeginFlightFrom(int x, int y) {
+// shadow, and draws both there. FlightTargetX/Y must already be set.
+void Game::BeginFlightFrom(int x, int y, CardCode shown) {
     s_.FlightX = x;
     s_.FlightY = y;
     s_.FlightStepX = std::abs(s_.FlightTargetX - x) / cfg_.CfgFrames;
     s_.FlightStepY = std::abs(s_.FlightTargetY - y) / cfg_.CfgFrames;
     view_.SaveFlightBackground();
     view_.DrawShadow();
-    view_.DrawCard(x, y, s_.FlightCard);
+    view_.DrawCard(x, y, shown);
 }
 
 }  // namespace durak

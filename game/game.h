@@ -64,7 +64,8 @@ private:
     void RunAnimation();
     void FinishDeal();
     void PlaySound(const char* file, bool wait);
-    void BeginFlightFrom(int x, int y);
+    // Starts a flight at (x, y) toward the target already set, showing `shown` there (0 = the back).
+    void BeginFlightFrom(int x, int y, CardCode shown);
     void LayHandCard(int index);
 
     GameState& s_;

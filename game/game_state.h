@@ -119,6 +119,15 @@ struct GameState {
     // The record of the game in progress (see game/move_history.h).
     std::string MoveHistory;
 
+    // An attack card lies in odd slot k and nothing covers it yet.
+    bool IsOpenAttackSlot(int k) const { return Table[k] != kNoCard && Table[k + 1] == kNoCard; }
+    // The lowest open attack slot, or 0 when every attack card is covered.
+    int LowestOpenAttackSlot() const {
+        for (int k = 1; k <= 11; k += 2)
+            if (IsOpenAttackSlot(k)) return k;
+        return 0;
+    }
+
     CardCode TrumpCard() const { return Stock[0]; }
     int TrumpSuit() const { return Suit(Stock[0]); }
     bool IsTrump(CardCode c) const { return Suit(c) == TrumpSuit(); }

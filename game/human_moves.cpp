@@ -25,11 +25,7 @@ void Game::HumanLaysCard(bool transfer) {
         if (s_.DefenceSlot == s_.AttackSlot) s_.AttackSlot += 1;
         s_.TransferOpen = false;
         PlaceOnTable(false, card);
-        for (int k = 1; k <= 11; k += 2)
-            if (s_.Table[k] != kNoCard && s_.Table[k + 1] == kNoCard) {
-                s_.DefenceSlot = k;
-                break;
-            }
+        if (const int open = s_.LowestOpenAttackSlot()) s_.DefenceSlot = open;
         s_.AttackTurn = true;
     } else {
         if (s_.ThrowInLeft != 0) s_.ThrowInLeft -= 1;

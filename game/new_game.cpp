@@ -205,14 +205,8 @@ void Game::DealStep() {
         view_.DrawComputerCards(kNone, s_.ComputerCount - 1);
     }
 
-    s_.FlightX = startX;
-    s_.FlightY = startY;
-    s_.FlightStepX = std::abs(s_.FlightTargetX - startX) / cfg_.CfgFrames;
-    s_.FlightStepY = std::abs(s_.FlightTargetY - startY) / cfg_.CfgFrames;
-    view_.SaveFlightBackground();
-    view_.DrawShadow();
     // Leaves the stock face down; the last card is the face-up trump from under the stock.
-    view_.DrawCard(startX, startY, (S == 0 && s_.Attacker == kHuman) ? s_.FlightCard : kNoCard);
+    BeginFlightFrom(startX, startY, (S == 0 && s_.Attacker == kHuman) ? s_.FlightCard : kNoCard);
 
     PlaySound(sounds::kFromStock, false);
     view_.FRefresh();

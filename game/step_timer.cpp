@@ -67,11 +67,7 @@ void Game::Timer1Timer() {
                     s_.AttackSlot = k;
                     break;
                 }
-            for (int k = 1; k <= 11; k += 2)
-                if (s_.Table[k] != kNoCard && s_.Table[k + 1] == kNoCard) {
-                    s_.DefenceSlot = k;
-                    break;
-                }
+            if (const int open = s_.LowestOpenAttackSlot()) s_.DefenceSlot = open;
             if (s_.ComputerTakes)
                 ComputerTakeStep();
             else

@@ -49,7 +49,7 @@ void MouseInput::BuildTargets(CardCode card) {
     if (CanTransferCard(s_, card)) AddHintTarget(s_, 1);
     const int defence = s_.DefenceSlot;
     for (int k = 1; k <= 11; k += 2) {
-        if (s_.Table[k] == kNoCard || s_.Table[k + 1] != kNoCard) continue;
+        if (!s_.IsOpenAttackSlot(k)) continue;
         s_.DefenceSlot = k;
         if (CanPlayCard(s_, card)) AddHintTarget(s_, 0);
     }
@@ -79,7 +79,7 @@ void MouseInput::FormMouseMove(int x, int y) {
                         if (transferable) view.ShowHintTarget(1, true);
                         playable = false;
                         for (int k = 1; k <= 11; k += 2) {
-                            if (s_.Table[k] == kNoCard || s_.Table[k + 1] != kNoCard) continue;
+                            if (!s_.IsOpenAttackSlot(k)) continue;
                             s_.DefenceSlot = k;
                             if (CanPlayCard(s_, card)) {
                                 view.ShowHintTarget(0, true);
@@ -218,7 +218,7 @@ void MouseInput::FormMouseUp(MouseButton button, int x, int y) {
     } else {
         int highest = kNone;
         for (int k = 1; k <= 11; k += 2) {
-            if (s_.Table[k] == kNoCard || s_.Table[k + 1] != kNoCard) continue;
+            if (!s_.IsOpenAttackSlot(k)) continue;
             s_.DefenceSlot = k;
             if (CanPlayCard(s_, card)) highest = k;
         }

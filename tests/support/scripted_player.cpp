@@ -15,7 +15,7 @@ std::vector<HumanMove> LegalHumanMoves(const GameState& s, bool busy) {
         } else {
             if (CanTransferCard(s, c)) moves.push_back({HumanMove::Transfer, i});
             for (int k = 1; k <= 11; k += 2) {
-                if (s.Table[k] == kNoCard || s.Table[k + 1] != kNoCard) continue;
+                if (!s.IsOpenAttackSlot(k)) continue;
                 probe.DefenceSlot = k;
                 if (CanPlayCard(probe, c)) moves.push_back({HumanMove::Cover, i, k});
             }

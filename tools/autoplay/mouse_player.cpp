@@ -104,7 +104,7 @@ std::vector<HumanChoice> LegalChoices(const GameState& s, bool busy) {
         }
         if (CanTransferCard(s, c)) choices.push_back({HumanChoice::Transfer, i});
         for (int k = 1; k <= 11; k += 2) {
-            if (s.Table[k] == kNoCard || s.Table[k + 1] != kNoCard) continue;
+            if (!s.IsOpenAttackSlot(k)) continue;
             probe.DefenceSlot = k;
             if (CanPlayCard(probe, c)) choices.push_back({HumanChoice::Cover, i, k});
         }
