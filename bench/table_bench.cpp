@@ -133,14 +133,7 @@ void BM_HeadlessEngineGame(benchmark::State& bench) {
                 bench.SkipWithError("the human is stuck");
                 return;
             }
-            const autoplay::HumanChoice& c = choices[rng.Below(static_cast<int>(choices.size()))];
-            if (c.kind == autoplay::HumanChoice::Button) {
-                t.form.game().HumanPressesButton();
-                continue;
-            }
-            t.form.state.SelectedIndex = c.index;
-            if (c.kind == autoplay::HumanChoice::Cover) t.form.state.DefenceSlot = c.defenceSlot;
-            t.form.game().HumanLaysCard(c.kind == autoplay::HumanChoice::Transfer);
+            PlayHumanChoice(t.form.game(), choices[rng.Below(static_cast<int>(choices.size()))]);
         }
         ++games;
     }

@@ -5,7 +5,7 @@
 
 #include "game/invariant.h"
 #include "tests/support/fakes.h"
-#include "tests/support/scripted_player.h"
+#include "ai/human_choices.h"
 
 namespace durak::testing {
 namespace {
@@ -34,10 +34,10 @@ TEST_P(WholeGames, EveryGameEndsAndTheInvariantAlwaysHolds) {
             if (rig.timer.active) {
                 rig.game.Timer1Timer();
             } else {
-                auto moves = LegalHumanMoves(rig.state, rig.game.Busy());
+                auto moves = LegalHumanChoices(rig.state);
                 ASSERT_FALSE(moves.empty()) << "seed " << seed << ": the human is stuck; history "
                                             << rig.state.MoveHistory;
-                PlayHumanMove(rig.game, moves[player.Below(static_cast<int>(moves.size()))]);
+                PlayHumanChoice(rig.game, moves[player.Below(static_cast<int>(moves.size()))]);
             }
             const std::string fault = CheckInvariant(rig.state);
             ASSERT_EQ(fault, "") << "seed " << seed << " step " << steps << " history " << rig.state.MoveHistory;

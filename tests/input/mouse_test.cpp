@@ -57,7 +57,9 @@ TEST_F(MouseTest, HoverRaisesPlayableCardsWithGhostsAtEveryTarget) {
         }
         // The other cards lie down.
         for (int i = 0; i < S().HumanCount; ++i) {
-            if (i != IndexOf(card)) EXPECT_TRUE(Down(S().HumanHand[i])) << i;
+            if (i != IndexOf(card)) {
+                EXPECT_TRUE(Down(S().HumanHand[i])) << i;
+            }
         }
     }
     // Leaving the hand removes the ghosts and lowers the card.

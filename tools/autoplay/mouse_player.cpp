@@ -93,24 +93,8 @@ int SettleGame(TForm1& form, int limit, const std::function<void()>& afterTick) 
 }
 
 std::vector<HumanChoice> LegalChoices(const GameState& s, bool busy) {
-    std::vector<HumanChoice> choices;
-    if (busy || !s.GameInProgress) return choices;
-    GameState probe = s;  // DefenceSlot is moved on the copy only
-    for (int i = 0; i < s.HumanCount; ++i) {
-        const CardCode c = s.HumanHand[i];
-        if (s.AttackTurn) {
-            if (CanPlayCard(s, c)) choices.push_back({HumanChoice::Attack, i});
-            continue;
-        }
-        if (CanTransferCard(s, c)) choices.push_back({HumanChoice::Transfer, i});
-        for (int k = 1; k <= 11; k += 2) {
-            if (!s.IsOpenAttackSlot(k)) continue;
-            probe.DefenceSlot = k;
-            if (CanPlayCard(probe, c)) choices.push_back({HumanChoice::Cover, i, k});
-        }
-    }
-    if (s.ButtonShown) choices.push_back({HumanChoice::Button});
-    return choices;
+    if (busy) return {};
+    return LegalHumanChoices(s);
 }
 
 MousePlayer::MousePlayer(TForm1& form, RandomSource& rng, PlayOptions options)

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/human_choices.h"
 #include "game/game_state.h"
 #include "game/random.h"
 
@@ -30,11 +31,7 @@ void SendMouseRelease(QWidget& table, Qt::MouseButton button, QPoint at);
 int SettleGame(TForm1& form, int limit = 100000, const std::function<void()>& afterTick = {});
 
 // One thing the human may do now.
-struct HumanChoice {
-    enum Kind { Attack, Cover, Transfer, Button } kind = Attack;
-    int index = -1;        // hand index, for the three kinds of card
-    int defenceSlot = -1;  // for Cover: the odd slot of the attack card it covers
-};
+using durak::HumanChoice;
 
 // Everything the rules allow the human now (nothing while the game is busy or over).
 std::vector<HumanChoice> LegalChoices(const GameState& s, bool busy);
