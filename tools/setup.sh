@@ -25,23 +25,25 @@ if [ ${#missing[@]} -gt 0 ]; then
   $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
 fi
 
-configure_and_build() {
+configure() {
   local dir=$1; shift
   cmake -S "$root" -B "$dir" -G Ninja "$@"
-  cmake --build "$dir" -j "$(nproc)"
 }
 
 case "$mode" in
   play)
-    configure_and_build "$build" -DBUILD_TESTING=OFF
+    configure "$build" -DBUILD_TESTING=OFF
+    cmake --build "$build" -j "$(nproc)" --target durak
     exec "$build/durak"
     ;;
   test)
-    configure_and_build "$build"
+    configure "$build"
+    cmake --build "$build" -j "$(nproc)"
     export QT_QPA_PLATFORM=offscreen
     ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
     if [ "${DURAK_SANITIZE:-0}" = 1 ]; then
-      configure_and_build "$build-sanitize" -DDURAK_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+      configure "$build-sanitize" -DDURAK_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+      cmake --build "$build-sanitize" -j "$(nproc)"
       ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
         ctest --test-dir "$build-sanitize" --output-on-failure -j "$(nproc)"
     fi
