@@ -61,9 +61,11 @@ void DrawPicture(QImage& dst, int x, int y, const QImage& picture) {
     const int x0 = std::max(0, x), x1 = std::min(dst.width(), x + src.width());
     const int y0 = std::max(0, y), y1 = std::min(dst.height(), y + src.height());
     if (x0 >= x1 || y0 >= y1) return;
+    const ConstRows from_rows(src);
+    const Rows to_rows(dst);
     for (int row = y0; row < y1; ++row) {
-        const QRgb* from = reinterpret_cast<const QRgb*>(src.constScanLine(row - y)) + (x0 - x);
-        QRgb* to = reinterpret_cast<QRgb*>(dst.scanLine(row)) + x0;
+        const QRgb* from = from_rows[row - y] + (x0 - x);
+        QRgb* to = to_rows[row] + x0;
         std::memcpy(to, from, sizeof(QRgb) * (x1 - x0));
     }
 }
@@ -78,8 +80,9 @@ void Canvas::Dots(int x1, int y1, int x2, int y2, QRgb c) {
     // Start on the pattern's first pixel inside the picture.
     const int xs = x1 < 0 ? x1 + ((-x1 + 1) / 2) * 2 : x1, xe = std::min(x2, image_.width());
     const int ys = y1 < 0 ? y1 + ((-y1 + 1) / 2) * 2 : y1, ye = std::min(y2, image_.height());
+    const Rows rows(image_);
     for (int y = ys; y < ye; y += 2) {
-        QRgb* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
+        QRgb* line = rows[y];
         for (int x = xs; x < xe; x += 2) line[x] = c;
     }
 }
@@ -92,11 +95,11 @@ void Canvas::RoundRect(int x1, int y1, int x2, int y2, int ellipse) {
     const int left = x1, right = x2 - 1, top = y1, bottom = y2 - 1;
     if (right < left || bottom < top) return;
     const int w = std::max(1, penWidth);
-    const double outer = -(w / 2) - 0.5;
-    const double inner = (w - 1) / 2 + 0.5;
     const int lo = -(w / 2);          // whole-number d drawn at all: d >= lo
     const int hi = (w - 1) / 2 + 1;   // whole-number d in the brush: d >= hi
     const int r = std::min({ellipse / 2, (right - left) / 2, (bottom - top) / 2});
+    const int m = r + w / 2, n = r - (w - 1) / 2 - 1;
+    const int outerSq = m * (m + 1), innerSq = n * (n + 1);
     const int reach = w / 2 + 1;
     const int xs = std::max(0, left - reach), xe = std::min(image_.width() - 1, right + reach);
     const int ys = std::max(0, top - reach), ye = std::min(image_.height() - 1, bottom + reach);
@@ -105,8 +108,9 @@ void Canvas::RoundRect(int x1, int y1, int x2, int y2, int ellipse) {
     auto fill = [](QRgb* line, int from, int to, QRgb c) {
         if (from <= to) FillSpan(line + from, to - from + 1, c);
     };
+    const Rows rows(image_);
     for (int py = ys; py <= ye; ++py) {
-        QRgb* line = reinterpret_cast<QRgb*>(image_.scanLine(py));
+        QRgb* line = rows[py];
         const bool cornerRow = r > 0 && (py < top + r || py > bottom - r);
         // Columns whose distance is a whole number on this row.
         const int a = cornerRow ? std::max(xs, left + r) : xs;
@@ -129,10 +133,13 @@ void Canvas::RoundRect(int x1, int y1, int x2, int y2, int ellipse) {
         }
         if (!cornerRow) continue;
         const int cy = py < top + r ? top + r : bottom - r;
+        // A corner pixel at squared distance q from the corner's centre has d = r - sqrt(q). It is
+        // drawn while d > -(w / 2) - 0.5 and in the brush while d >= (w - 1) / 2 + 0.5; both bounds
+        // are half-integers, so with m and n below the tests are exact in whole numbers.
         auto corner = [&](int px, int cx) {
-            const double d = r - std::hypot(double(px - cx), double(py - cy));
-            if (d <= outer) return;
-            line[px] = d < inner ? pen : brush;
+            const int q = (px - cx) * (px - cx) + (py - cy) * (py - cy);
+            if (q > outerSq) return;
+            line[px] = (n >= 0 && q <= innerSq) ? brush : pen;
         };
         for (int px = xs; px <= std::min(xe, left + r - 1); ++px) corner(px, left + r);
         for (int px = std::max(xs, right - r + 1); px <= xe; ++px) corner(px, right - r);
@@ -204,9 +211,11 @@ void Canvas::TextOut(int x, int y, const QString& text) {
     const int left = x + r.dx, top = y + r.dy;
     const int x0 = std::max(0, left), x1 = std::min(image_.width(), left + r.image.width());
     const int y0 = std::max(0, top), y1 = std::min(image_.height(), top + r.image.height());
+    const ConstRows from_rows(r.image);
+    const Rows to_rows(image_);
     for (int row = y0; row < y1; ++row) {
-        const QRgb* from = reinterpret_cast<const QRgb*>(r.image.constScanLine(row - top));
-        QRgb* to = reinterpret_cast<QRgb*>(image_.scanLine(row));
+        const QRgb* from = from_rows[row - top];
+        QRgb* to = to_rows[row];
         for (int col = x0; col < x1; ++col) {
             const QRgb c = from[col - left];
             if (qAlpha(c) != 0) to[col] = c | 0xFF000000u;

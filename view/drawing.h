@@ -19,6 +19,28 @@ constexpr QRgb kAqua = FromVcl(0xFFFF00);    // clAqua
 constexpr QRgb kYellow = FromVcl(0x00FFFF);  // clYellow
 constexpr QRgb kFrameBlue = FromVcl(0xA86400);  // fill of both hand frames
 
+// Row pointers of a picture, taken once per drawing call: every scanLine() call checks whether the
+// picture must be detached first, which costs more than filling a short row.
+class Rows {
+public:
+    explicit Rows(QImage& image) : bits_(image.bits()), stride_(image.bytesPerLine()) {}
+    QRgb* operator[](int y) const { return reinterpret_cast<QRgb*>(bits_ + y * stride_); }
+
+private:
+    uchar* bits_;
+    qsizetype stride_;
+};
+
+class ConstRows {
+public:
+    explicit ConstRows(const QImage& image) : bits_(image.constBits()), stride_(image.bytesPerLine()) {}
+    const QRgb* operator[](int y) const { return reinterpret_cast<const QRgb*>(bits_ + y * stride_); }
+
+private:
+    const uchar* bits_;
+    qsizetype stride_;
+};
+
 // Copies the whole picture to (x, y) of dst, pixel for pixel and opaque; clipped, never wrapped.
 // A 0 x 0 picture draws nothing.
 void DrawPicture(QImage& dst, int x, int y, const QImage& picture);

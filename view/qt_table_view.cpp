@@ -214,9 +214,11 @@ void QtTableView::SaveFlightBackground() {
     const int x0 = std::max(0, s_.FlightX), x1 = std::min(buffer.width(), s_.FlightX + saved.width());
     const int y0 = std::max(0, s_.FlightY), y1 = std::min(buffer.height(), s_.FlightY + saved.height());
     if (x0 >= x1) return;
+    const ConstRows from_rows(buffer);
+    const Rows to_rows(saved);
     for (int y = y0; y < y1; ++y) {
-        const QRgb* from = reinterpret_cast<const QRgb*>(buffer.constScanLine(y)) + x0;
-        QRgb* to = reinterpret_cast<QRgb*>(saved.scanLine(y - s_.FlightY)) + (x0 - s_.FlightX);
+        const QRgb* from = from_rows[y] + x0;
+        QRgb* to = to_rows[y - s_.FlightY] + (x0 - s_.FlightX);
         std::copy(from, from + (x1 - x0), to);
     }
 }
