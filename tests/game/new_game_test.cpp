@@ -75,7 +75,9 @@ TEST(Shuffle, AcceptedDealsFollowTheRedealRules) {
             ASSERT_LE(computerSuits[suit], 3) << seed;
         }
         ASSERT_LE(humanTrumps, 1) << seed;
-        if (seed % 2) ASSERT_GE(humanTrumps + computerTrumps, 1) << seed;
+        if (seed % 2) {
+            ASSERT_GE(humanTrumps + computerTrumps, 1) << seed;
+        }
         ASSERT_EQ(s.StockCount, 36);
         ASSERT_EQ(s.DealTargetHuman, 6);
         ASSERT_EQ(s.DealTargetComputer, 6);

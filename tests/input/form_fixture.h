@@ -21,6 +21,7 @@
 #include "game/layout.h"
 #include "game/move_history.h"
 #include "game/state_text.h"
+#include "tests/support/fakes.h"
 #include "tools/autoplay/mouse_player.h"
 #include "view/drawing.h"
 #include "view/pictures.h"
@@ -85,17 +86,9 @@ protected:
 
     // A position in its text form, drawn as the game would show it; button: the action button is shown.
     void Load(std::string_view text, bool button = false) {
-        form->state = StateFromText(text);
+        form->state = PositionFromText(text);
         GameState& s = S();
-        s.GameInProgress = true;
         s.TrumpShown = true;
-        for (int k = 1; k <= kTableSlots; ++k) {
-            const Point p = SlotPosition(k);
-            s.SlotX[k] = p.x;
-            s.SlotY[k] = p.y;
-        }
-        ComputeHumanLayout(s);
-        ComputeComputerLayout(s);
         if (button) MarkButtonShown(s);
         form->view().FullRepaint();
     }

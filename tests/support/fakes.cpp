@@ -4,18 +4,23 @@
 
 namespace durak::testing {
 
-void Rig::Load(std::string_view text) {
-    state = StateFromText(text);
-    state.GameInProgress = true;
-    state.Animation = kAnimNone;
-    state.SelectedIndex = kNone;
+GameState PositionFromText(std::string_view text) {
+    GameState s = StateFromText(text);
+    s.GameInProgress = true;
+    s.Animation = kAnimNone;
+    s.SelectedIndex = kNone;
     for (int k = 1; k <= kTableSlots; ++k) {
         const Point p = SlotPosition(k);
-        state.SlotX[k] = p.x;
-        state.SlotY[k] = p.y;
+        s.SlotX[k] = p.x;
+        s.SlotY[k] = p.y;
     }
-    ComputeHumanLayout(state);
-    ComputeComputerLayout(state);
+    ComputeHumanLayout(s);
+    ComputeComputerLayout(s);
+    return s;
+}
+
+void Rig::Load(std::string_view text) {
+    state = PositionFromText(text);
     timer.SetInterval(cfg.CfgTimeAnimation);
 }
 

@@ -102,6 +102,10 @@ private:
     GameState& s_;
 };
 
+// A hand-written position (see game/state_text.h) as a game under way would hold it: slot
+// positions and hand layouts filled in, nothing selected, no animation running.
+GameState PositionFromText(std::string_view text);
+
 // Everything a headless game needs, wired together.
 struct Rig {
     explicit Rig(std::uint32_t seed = 1) : rng(seed), view(state), game(state, cfg, score, view, timer, platform, rng) {
