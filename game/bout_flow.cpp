@@ -155,9 +155,7 @@ bool Game::HumanTakeStep() {
     s_.FlightCard = card;
     s_.Table[slot] = kNoCard;
 
-    view_.LayoutHumanHand();
-    view_.DrawHumanHandFrame();
-    view_.DrawHumanCards(s_.HumanCount - 1);
+    view_.LayoutHumanHand(s_.HumanCount - 1);
     s_.FlightTargetX = s_.HumanCardX[s_.HumanCount - 1];
     s_.FlightTargetY = s_.HandTop;
     view_.LayoutComputerHand();

@@ -187,9 +187,7 @@ void Game::DealStep() {
     if (s_.DrawFirst == kHuman) {
         s_.FlightCard = s_.HumanHand[s_.HumanCount];
         s_.HumanCount += 1;
-        view_.LayoutHumanHand();
-        view_.DrawHumanHandFrame();
-        view_.DrawHumanCards(s_.HumanCount - 1);
+        view_.LayoutHumanHand(s_.HumanCount - 1);
         s_.FlightTargetX = s_.HumanCardX[s_.HumanCount - 1];
         s_.FlightTargetY = s_.HandTop;
         startX = s_.StockLeft + 7 + S / 5;

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cstring>
+#include <cwchar>
 #include <map>
 #include <tuple>
 
@@ -38,27 +39,30 @@ const QFont& CellFont(int cellHeight) {
     return cache.emplace(cellHeight, font).first->second;
 }
 
-// n pixels of colour c: a few by hand, the rest by doubling copies, which the C library does with
-// the widest stores the machine has.
-void FillSpan(QRgb* p, int n, QRgb c) {
-    constexpr int kSeed = 16;
-    const int first = std::min(n, kSeed);
-    for (int i = 0; i < first; ++i) p[i] = c;
-    for (int done = first; done < n;) {
-        const int chunk = std::min(done, n - done);
-        std::memcpy(p + done, p, sizeof(QRgb) * chunk);
-        done += chunk;
-    }
+// n pixels of colour c. A pixel is as wide as wchar_t here, so the C library's wide fill does it
+// with the widest stores the machine has.
+static_assert(sizeof(wchar_t) == sizeof(QRgb));
+void FillSpan(QRgb* p, int n, QRgb c) { std::wmemset(reinterpret_cast<wchar_t*>(p), static_cast<wchar_t>(c), n); }
+
+// The radius of the rounded corners: RoundRect and RoundRectCover must agree on it.
+int CornerRadius(int left, int top, int right, int bottom, int ellipse) {
+    return std::min({ellipse / 2, (right - left) / 2, (bottom - top) / 2});
 }
 
 }  // namespace
 
 void DrawPicture(QImage& dst, int x, int y, const QImage& picture) {
+    DrawPicturePart(dst, x, y, picture, picture.width(), picture.height());
+}
+
+void DrawPicturePart(QImage& dst, int x, int y, const QImage& picture, int width, int height) {
     if (picture.isNull() || picture.width() == 0 || picture.height() == 0) return;
     QImage scratch;
     const QImage& src = AsRgb32(picture, scratch);
-    const int x0 = std::max(0, x), x1 = std::min(dst.width(), x + src.width());
-    const int y0 = std::max(0, y), y1 = std::min(dst.height(), y + src.height());
+    width = std::min(width, src.width());
+    height = std::min(height, src.height());
+    const int x0 = std::max(0, x), x1 = std::min(dst.width(), x + width);
+    const int y0 = std::max(0, y), y1 = std::min(dst.height(), y + height);
     if (x0 >= x1 || y0 >= y1) return;
     const ConstRows from_rows(src);
     const Rows to_rows(dst);
@@ -86,7 +90,18 @@ void Canvas::Dots(int x1, int y1, int x2, int y2, QRgb c) {
     }
 }
 
-void Canvas::RoundRect(int x1, int y1, int x2, int y2, int ellipse) {
+PixelBox RoundRectCover(int x1, int y1, int x2, int y2, int ellipse, int penWidth) {
+    const int left = x1, right = x2 - 1, top = y1, bottom = y2 - 1;
+    if (right < left || bottom < top) return PixelBox();
+    const int lo = -(std::max(1, penWidth) / 2);
+    const int r = CornerRadius(left, top, right, bottom, ellipse);
+    // Rows with rounded corners are only partly painted; every other row runs whole from
+    // left + lo to right - lo.
+    if (r > 0) return PixelBox{left + lo, top + r, right - lo, bottom - r};
+    return PixelBox{left + lo, top + lo, right - lo, bottom - lo};
+}
+
+void Canvas::Shape(int x1, int y1, int x2, int y2, int ellipse, const PixelBox& hole) {
     // The outline runs through the pixels x1 and x2 - 1, y1 and y2 - 1. For each pixel d is its
     // distance inwards from that outline (negative outside); the pen covers the band of its width
     // around d = 0, the brush everything further in. Away from the rounded corners d is a whole
@@ -96,7 +111,7 @@ void Canvas::RoundRect(int x1, int y1, int x2, int y2, int ellipse) {
     const int w = std::max(1, penWidth);
     const int lo = -(w / 2);          // whole-number d drawn at all: d >= lo
     const int hi = (w - 1) / 2 + 1;   // whole-number d in the brush: d >= hi
-    const int r = std::min({ellipse / 2, (right - left) / 2, (bottom - top) / 2});
+    const int r = CornerRadius(left, top, right, bottom, ellipse);
     const int m = r + w / 2, n = r - (w - 1) / 2 - 1;
     const int outerSq = m * (m + 1), innerSq = n * (n + 1);
     const int reach = w / 2 + 1;
@@ -104,12 +119,18 @@ void Canvas::RoundRect(int x1, int y1, int x2, int y2, int ellipse) {
     const int ys = std::max(0, top - reach), ye = std::min(image_.height() - 1, bottom + reach);
     const QRgb pen = penColor | 0xFF000000u, brush = brushColor | 0xFF000000u;
 
-    auto fill = [](QRgb* line, int from, int to, QRgb c) {
-        if (from <= to) FillSpan(line + from, to - from + 1, c);
-    };
     const Rows rows(image_);
     for (int py = ys; py <= ye; ++py) {
         QRgb* line = rows[py];
+        const bool holeRow = py >= hole.top && py <= hole.bottom && hole.left <= hole.right;
+        // A span of the row, less the hole's part of it (holes only come with plain rectangles).
+        auto fill = [&](QRgb* row, int from, int to, QRgb c) {
+            if (holeRow) {
+                if (from < hole.left) FillSpan(row + from, std::min(to, hole.left - 1) - from + 1, c);
+                from = std::max(from, hole.right + 1);
+            }
+            if (from <= to) FillSpan(row + from, to - from + 1, c);
+        };
         const bool cornerRow = r > 0 && (py < top + r || py > bottom - r);
         // Columns whose distance is a whole number on this row.
         const int a = cornerRow ? std::max(xs, left + r) : xs;
@@ -146,12 +167,20 @@ void Canvas::RoundRect(int x1, int y1, int x2, int y2, int ellipse) {
 }
 
 void Canvas::Line(int x1, int y1, int x2, int y2) {
+    // The pixels from (x1, y1) up to but not including (x2, y2), clipped; the order does not
+    // matter, as they all take the same colour.
+    const int width = image_.width(), height = image_.height();
+    const QRgb c = penColor | 0xFF000000u;
+    const Rows rows(image_);
     if (x1 == x2) {
-        const int step = y2 >= y1 ? 1 : -1;
-        for (int y = y1; y != y2; y += step) Pixel(x1, y, penColor);
+        if (x1 < 0 || x1 >= width) return;
+        const int lo = y2 >= y1 ? y1 : y2 + 1, hi = y2 >= y1 ? y2 - 1 : y1;
+        for (int y = std::max(0, lo); y <= std::min(height - 1, hi); ++y) rows[y][x1] = c;
     } else if (y1 == y2) {
-        const int step = x2 >= x1 ? 1 : -1;
-        for (int x = x1; x != x2; x += step) Pixel(x, y1, penColor);
+        if (y1 < 0 || y1 >= height) return;
+        const int lo = x2 >= x1 ? x1 : x2 + 1, hi = x2 >= x1 ? x2 - 1 : x1;
+        QRgb* line = rows[y1];
+        for (int x = std::max(0, lo); x <= std::min(width - 1, hi); ++x) line[x] = c;
     }
 }
 
@@ -226,10 +255,16 @@ int Canvas::TextWidth(const QString& text) const { return QFontMetrics(CellFont(
 
 void DrawBevel(Canvas& canvas, int left, int top, int right, int bottom, QRgb c1, QRgb c2) {
     canvas.penWidth = 1;
-    for (int y = bottom - 1; y >= top; --y) canvas.Pixel(left, y, c1);
-    for (int x = left; x < right; ++x) canvas.Pixel(x, top, c1);
-    for (int y = top; y < bottom; ++y) canvas.Pixel(right - 1, y, c2);
-    for (int x = right - 1; x >= left; --x) canvas.Pixel(x, bottom - 1, c2);
+    QImage& image = canvas.Image();
+    const Rows rows(image);
+    const int width = image.width(), height = image.height();
+    auto put = [&](int x, int y, QRgb c) {
+        if (x >= 0 && y >= 0 && x < width && y < height) rows[y][x] = c | 0xFF000000u;
+    };
+    for (int y = bottom - 1; y >= top; --y) put(left, y, c1);
+    for (int x = left; x < right; ++x) put(x, top, c1);
+    for (int y = top; y < bottom; ++y) put(right - 1, y, c2);
+    for (int x = right - 1; x >= left; --x) put(x, bottom - 1, c2);
     canvas.penColor = c2;
 }
 

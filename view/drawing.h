@@ -44,6 +44,14 @@ private:
 // Copies the whole picture to (x, y) of dst, pixel for pixel and opaque; clipped, never wrapped.
 // A 0 x 0 picture draws nothing.
 void DrawPicture(QImage& dst, int x, int y, const QImage& picture);
+// The same for the picture's top-left width x height part only: the part of a card that shows
+// when the next card drawn covers the rest anyway.
+void DrawPicturePart(QImage& dst, int x, int y, const QImage& picture, int width, int height);
+
+// Whole pixels from (left, top) to (right, bottom) inclusive; empty when right < left or bottom < top.
+struct PixelBox {
+    int left = 0, top = 0, right = -1, bottom = -1;
+};
 
 // A canvas on one picture that keeps its pen, brush and font between calls, so that a routine
 // which relies on the pen an earlier step left behind sees exactly that pen.
@@ -69,9 +77,12 @@ public:
     // Rectangle (x1, y1)-(x2, y2): with pen width 1 it covers x1 <= x < x2, y1 <= y < y2, outline
     // in the pen, inside in the brush. A wider pen is centred on the outline pixels, so it
     // reaches (w - 1) / 2 pixels further out on every side (one pixel for width 3).
-    void Rectangle(int x1, int y1, int x2, int y2) { RoundRect(x1, y1, x2, y2, 0); }
+    void Rectangle(int x1, int y1, int x2, int y2) { Shape(x1, y1, x2, y2, 0, PixelBox()); }
+    // The same leaving the pixels of hole as they are: a zone cleared under a frame that is drawn
+    // next paints those pixels once, with the frame (see RoundRectCover).
+    void Rectangle(int x1, int y1, int x2, int y2, const PixelBox& hole) { Shape(x1, y1, x2, y2, 0, hole); }
     // The same with elliptical corners of the given width and height (equal here).
-    void RoundRect(int x1, int y1, int x2, int y2, int ellipse);
+    void RoundRect(int x1, int y1, int x2, int y2, int ellipse) { Shape(x1, y1, x2, y2, ellipse, PixelBox()); }
 
     // Line from (x1, y1) to (x2, y2), horizontal or vertical, end point not drawn; pen width 1 only.
     void Line(int x1, int y1, int x2, int y2);
@@ -86,8 +97,15 @@ public:
     int TextWidth(const QString& text) const;
 
 private:
+    void Shape(int x1, int y1, int x2, int y2, int ellipse, const PixelBox& hole);
+
     QImage& image_;
 };
+
+// The box RoundRect(x1, y1, x2, y2, ellipse) paints entirely with a pen of the given width,
+// whatever lay there before: its rows between the rounded corners, from the outline's outer edge
+// on one side to the other's.
+PixelBox RoundRectCover(int x1, int y1, int x2, int y2, int ellipse, int penWidth);
 
 // One-pixel 3-D frame on the outermost pixels of (left, top)-(right, bottom): left and top edges in
 // c1, then right and bottom edges in c2 over the top-right and bottom-left corners. Leaves the pen

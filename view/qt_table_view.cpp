@@ -61,31 +61,56 @@ void QtTableView::FillGreen(int x1, int y1, int x2, int y2) {
 void QtTableView::LayoutComputerHand() {
     canvas_.penWidth = kFramePen;
     canvas_.SetFill(kGreen);
-    canvas_.Rectangle(0, 0, kTableRight, kComputerAreaBottom);
     const int step = ComputeComputerLayout(s_);
-    if (s_.ComputerCount == 0) return;
+    if (s_.ComputerCount == 0) {
+        canvas_.Rectangle(0, 0, kTableRight, kComputerAreaBottom);
+        return;
+    }
+    const int frameRight = (s_.ComputerCount - 1) * step + 96;
+    // The cloth goes around the frame, which paints its own part whatever lies under it.
+    canvas_.Rectangle(0, 0, kTableRight, kComputerAreaBottom,
+                      RoundRectCover(kFrameLeft, kComputerFrameTop, frameRight, kComputerAreaBottom, kFrameCorner,
+                                     kFramePen));
     canvas_.brushColor = kFrameBlue;
     canvas_.penColor = kSilver;
-    canvas_.RoundRect(kFrameLeft, kComputerFrameTop, (s_.ComputerCount - 1) * step + 96, kComputerAreaBottom,
-                      kFrameCorner);
+    canvas_.RoundRect(kFrameLeft, kComputerFrameTop, frameRight, kComputerAreaBottom, kFrameCorner);
+}
+
+int QtTableView::VisibleColumns(const int* cardX, int count, int i, int skip) {
+    // The next card drawn lies over this one's right part, at the same height and as tall.
+    const int next = (i + 1 == skip) ? i + 2 : i + 1;
+    if (next >= count || cardX[next] <= cardX[i]) return -1;
+    return cardX[next] - cardX[i];
+}
+
+void QtTableView::DrawHandCard(int x, int y, const QImage& card, int columns) {
+    if (columns < 0) DrawPicture(pictures_.BackBuffer, x, y, card);
+    else DrawPicturePart(pictures_.BackBuffer, x, y, card, columns, card.height());
 }
 
 void QtTableView::DrawComputerCards(int faceUp, int skip) {
     for (int i = 0; i < s_.ComputerCount; ++i) {
         if (i == skip) continue;
         const CardCode card = (i == faceUp) ? s_.ComputerHand[i] : kNoCard;
-        DrawPicture(pictures_.BackBuffer, s_.ComputerCardX[i], kComputerCardsY, pictures_.CardImages[card]);
+        DrawHandCard(s_.ComputerCardX[i], kComputerCardsY, pictures_.CardImages[card],
+                     VisibleColumns(s_.ComputerCardX.data(), s_.ComputerCount, i, skip));
     }
 }
 
-void QtTableView::LayoutHumanHand() {
+void QtTableView::LayoutHumanHand(int skip) {
     // The pen keeps the width the previous drawing left; the zones are spaced for that.
     canvas_.SetFill(kGreen);
-    canvas_.Rectangle(0, s_.HandFrameTop - 1, kTableRight, kTableBottom);
-    if (s_.HumanCount == 0) return;
+    if (s_.HumanCount == 0) {
+        canvas_.Rectangle(0, s_.HandFrameTop - 1, kTableRight, kTableBottom);
+        return;
+    }
     ComputeHumanLayout(s_);
+    // The cloth goes around the frame, which paints its own part whatever lies under it.
+    canvas_.Rectangle(0, s_.HandFrameTop - 1, kTableRight, kTableBottom,
+                      RoundRectCover(kFrameLeft, s_.HandFrameTop, s_.HandRight, s_.HandFrameBottom, kFrameCorner,
+                                     kFramePen));
     DrawHumanHandFrame();
-    DrawHumanCards();
+    DrawHumanCards(skip);
 }
 
 void QtTableView::DrawHumanHandFrame() {
@@ -98,7 +123,8 @@ void QtTableView::DrawHumanHandFrame() {
 void QtTableView::DrawHumanCards(int skip) {
     for (int i = 0; i < s_.HumanCount; ++i) {
         if (i == skip) continue;
-        DrawPicture(pictures_.BackBuffer, s_.HumanCardX[i], s_.HandTop, pictures_.CardImages[s_.HumanHand[i]]);
+        DrawHandCard(s_.HumanCardX[i], s_.HandTop, pictures_.CardImages[s_.HumanHand[i]],
+                     VisibleColumns(s_.HumanCardX.data(), s_.HumanCount, i, skip));
     }
 }
 
@@ -146,8 +172,14 @@ void QtTableView::DrawStock() {
     if (s_.TrumpShown) DrawPicture(pictures_.BackBuffer, kTrumpX, s_.StockTop + 19, pictures_.TrumpImage);
     if (s_.StockCount > 1) {
         // StockCount div 5 + 1 backs, each one pixel right of and below the previous.
-        for (int i = -1; i < s_.StockCount / 5; ++i)
-            DrawPicture(pictures_.BackBuffer, s_.StockLeft + 4 + i, s_.StockTop + 3 + i, pictures_.CardImages[0]);
+        // Each back covers all of the one before but its top row and left column.
+        const QImage& back = pictures_.CardImages[0];
+        const int last = s_.StockCount / 5 - 1;
+        for (int i = -1; i < last; ++i) {
+            DrawPicturePart(pictures_.BackBuffer, s_.StockLeft + 4 + i, s_.StockTop + 3 + i, back, back.width(), 1);
+            DrawPicturePart(pictures_.BackBuffer, s_.StockLeft + 4 + i, s_.StockTop + 3 + i, back, 1, back.height());
+        }
+        DrawPicture(pictures_.BackBuffer, s_.StockLeft + 4 + last, s_.StockTop + 3 + last, back);
     }
     // An empty stock dots over the trump picture that is still shown.
     if (s_.StockCount == 0) DrawDotGrid();

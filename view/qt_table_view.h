@@ -45,7 +45,7 @@ public:
     void ClearTable() override;
     void LayoutComputerHand() override;
     void DrawComputerCards(int faceUp = kNone, int skip = kNone) override;
-    void LayoutHumanHand() override;
+    void LayoutHumanHand(int skip = kNone) override;
     void DrawHumanHandFrame() override;
     void DrawHumanCards(int skip = kNone) override;
     void RedrawHumanHand() override;
@@ -92,6 +92,11 @@ private:
     void DrawIcon(int x, int y, const char* name);
     void DrawDotGrid();
     void DrawCount(int x, int value, QRgb colour);
+    // How many columns of hand card i show (-1: all of them) when the cards from cardX are drawn
+    // left to right, leaving out card skip.
+    static int VisibleColumns(const int* cardX, int count, int i, int skip);
+    // A card of a hand, whole (columns -1) or its left columns only.
+    void DrawHandCard(int x, int y, const QImage& card, int columns);
 
     GameState& s_;
     const Settings& cfg_;

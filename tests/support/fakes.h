@@ -54,7 +54,7 @@ public:
     void ClearTable() override {}
     void LayoutComputerHand() override { ComputeComputerLayout(s_); }
     void DrawComputerCards(int, int) override {}
-    void LayoutHumanHand() override { ComputeHumanLayout(s_); }
+    void LayoutHumanHand(int) override { ComputeHumanLayout(s_); }
     void DrawHumanHandFrame() override {}
     void DrawHumanCards(int) override {}
     void RedrawHumanHand() override {}

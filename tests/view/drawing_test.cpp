@@ -115,6 +115,72 @@ TEST(RectangleTest, OutlineInThePenInsideInTheBrush) {
     EXPECT_TRUE(AreaIs(image, 11, 11, 18, 18, kGreen));
 }
 
+TEST(DrawPicturePartTest, CopiesTheTopLeftPartOnlyClipped) {
+    QImage buffer = Blank();
+    DrawPicturePart(buffer, 10, 20, Numbered(8, 6), 3, 2);
+    EXPECT_EQ(buffer.pixel(12, 21), qRgb(200, 2, 1));
+    EXPECT_EQ(buffer.pixel(13, 21), kBackground);
+    EXPECT_EQ(buffer.pixel(12, 22), kBackground);
+    DrawPicturePart(buffer, -1, -1, Numbered(8, 6), 100, 100);  // no more than the picture
+    EXPECT_EQ(buffer.pixel(6, 4), qRgb(200, 7, 5));
+    EXPECT_EQ(buffer.pixel(7, 4), kBackground);
+    EXPECT_EQ(buffer.pixel(6, 5), kBackground);
+}
+
+TEST(LineTest, LeavesOutTheEndPointInEitherDirectionAndClips) {
+    QImage image = Blank(20, 20);
+    Canvas canvas(image);
+    canvas.penColor = kWhite;
+    canvas.Line(3, 2, 3, 6);  // down: 2..5
+    canvas.Line(9, 6, 9, 2);  // up: 6..3
+    canvas.Line(18, 10, 25, 10);
+    canvas.Line(2, -5, 2, 1);
+    EXPECT_TRUE(AreaIs(image, 3, 2, 3, 5, kWhite));
+    EXPECT_EQ(image.pixel(3, 6), kBackground);
+    EXPECT_TRUE(AreaIs(image, 9, 3, 9, 6, kWhite));
+    EXPECT_EQ(image.pixel(9, 2), kBackground);
+    EXPECT_TRUE(AreaIs(image, 18, 10, 19, 10, kWhite));
+    EXPECT_TRUE(AreaIs(image, 2, 0, 2, 0, kWhite));
+    EXPECT_EQ(image.pixel(2, 1), kBackground);
+}
+
+// A cloth cleared around a frame that is drawn next ends up exactly as a cloth cleared whole and
+// the frame drawn over it: the frame does paint every pixel of its cover.
+struct ClothCase {
+    int clothPen, framePen, ellipse;
+    int x1, y1, x2, y2;  // the frame
+};
+
+class ClothAroundFrameTest : public ::testing::TestWithParam<ClothCase> {};
+
+TEST_P(ClothAroundFrameTest, SamePixelsAsClothUnderTheWholeFrame) {
+    const ClothCase& c = GetParam();
+    QImage noise(60, 50, QImage::Format_RGB32);
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x) noise.setPixel(x, y, qRgb(x * 7 % 256, y * 13 % 256, (x * y) % 251));
+    QImage whole = noise, around = noise;
+    Canvas a(whole), b(around);
+    for (Canvas* canvas : {&a, &b}) {
+        canvas->penWidth = c.clothPen;
+        canvas->SetFill(kGreen);
+    }
+    a.Rectangle(2, 1, 58, 48);
+    b.Rectangle(2, 1, 58, 48, RoundRectCover(c.x1, c.y1, c.x2, c.y2, c.ellipse, c.framePen));
+    for (Canvas* canvas : {&a, &b}) {
+        canvas->penWidth = c.framePen;
+        canvas->penColor = kAqua;
+        canvas->brushColor = kFrameBlue;
+        canvas->RoundRect(c.x1, c.y1, c.x2, c.y2, c.ellipse);
+    }
+    EXPECT_EQ(whole, around);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, ClothAroundFrameTest,
+                         ::testing::Values(ClothCase{3, 3, 20, 5, 5, 50, 45}, ClothCase{1, 3, 20, 5, 10, 40, 45},
+                                           ClothCase{3, 1, 0, 3, 3, 30, 30}, ClothCase{1, 1, 6, -5, -5, 20, 20},
+                                           ClothCase{3, 3, 20, 40, 30, 70, 60}, ClothCase{3, 3, 20, 10, 10, 14, 13},
+                                           ClothCase{1, 3, 20, 10, 10, 11, 11}, ClothCase{3, 3, 20, 10, 10, 9, 30}));
+
 TEST(BuildTrumpImageTest, TurnsTheFaceAQuarterCounterClockwise) {
     const QImage face = CodedFace(5);
     QImage trump;

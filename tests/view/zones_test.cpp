@@ -1,6 +1,9 @@
 // Painting of the table's zones into the back buffer: hands, play area, stock, panel, flights.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
+
 #include "tests/view/view_fixture.h"
 
 namespace durak::testing {
@@ -48,6 +51,62 @@ TEST_P(HumanHandLayoutTest, SpacingAndFrameEdges) {
 INSTANTIATE_TEST_SUITE_P(Sizes, HumanHandLayoutTest,
                          ::testing::Values(HandCase{1, 74, 96}, HandCase{7, 74, 540}, HandCase{8, 69, 579},
                                            HandCase{36, 15, 621}));
+
+// Hands drawn as the table draws them look as if every card were drawn whole, left to right.
+struct HandPaintCase {
+    int n;
+    int skip;  // kNone: every card
+};
+
+class HandPaintTest : public ViewTest, public ::testing::WithParamInterface<HandPaintCase> {
+protected:
+    QImage DrawnWhole(const std::array<int, 36>& cardX, int y, const std::function<CardCode(int)>& card) {
+        QImage whole = Buffer().copy();
+        for (int i = 0; i < GetParam().n; ++i)
+            if (i != GetParam().skip) DrawPicture(whole, cardX[i], y, pictures->CardImages[card(i)]);
+        return whole;
+    }
+};
+
+TEST_P(HandPaintTest, HumanCardsAsIfDrawnWhole) {
+    SetHumanHand(GetParam().n);
+    view->LayoutHumanHand();
+    view->DrawHumanHandFrame();
+    view->DrawHumanCards(GetParam().skip);
+    EXPECT_EQ(Buffer(), DrawnWhole(s.HumanCardX, s.HandTop, [&](int i) { return s.HumanHand[i]; }));
+}
+
+TEST_P(HandPaintTest, ComputerCardsAsIfDrawnWhole) {
+    s.ComputerCount = GetParam().n;
+    for (int i = 0; i < s.ComputerCount; ++i) s.ComputerHand[i] = static_cast<CardCode>(i + 1);
+    const int faceUp = GetParam().n / 2;
+    view->LayoutComputerHand();
+    view->DrawComputerCards(faceUp, GetParam().skip);
+    EXPECT_EQ(Buffer(), DrawnWhole(s.ComputerCardX, kComputerCardsY,
+                                   [&](int i) { return i == faceUp ? s.ComputerHand[i] : kNoCard; }));
+}
+
+// A hand laid out with a card still in the air equals the whole hand laid out, its frame drawn
+// again and the cards drawn without that one.
+TEST_P(HandPaintTest, LayoutWithACardInTheAirEqualsFrameAndCardsDrawnAgain) {
+    if (GetParam().skip == kNone) return;
+    SetHumanHand(GetParam().n);
+    view->BufferCanvas().penWidth = 1;  // the cloth takes the pen the previous drawing left
+    const QImage before = Buffer().copy();
+    view->LayoutHumanHand();
+    view->DrawHumanHandFrame();
+    view->DrawHumanCards(GetParam().skip);
+    const QImage expected = Buffer().copy();
+    Buffer() = before;
+    view->BufferCanvas().penWidth = 1;
+    view->LayoutHumanHand(GetParam().skip);
+    EXPECT_EQ(Buffer(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hands, HandPaintTest,
+                         ::testing::Values(HandPaintCase{1, kNone}, HandPaintCase{1, 0}, HandPaintCase{7, 6},
+                                           HandPaintCase{8, kNone}, HandPaintCase{8, 0}, HandPaintCase{8, 7},
+                                           HandPaintCase{12, 5}, HandPaintCase{36, kNone}, HandPaintCase{36, 35}));
 
 TEST_F(ViewTest, SevenCardsLeaveAThreePixelGapOfFrameBlue) {
     SetHumanHand(7);
@@ -155,6 +214,12 @@ TEST_P(StockTest, PileOfBacksOnTheTurnedTrump) {
     EXPECT_EQ(Px(524, 253 - 2), Rgb(kBlack));
     EXPECT_EQ(Px(525, 251), Rgb(kGreen));
     EXPECT_EQ(Px(633, 200), Rgb(kMarker));
+    // The pile looks as if every back were drawn whole, one over the other.
+    QImage whole = Buffer().copy();
+    if (s.StockCount > 1)
+        for (int i = -1; i < s.StockCount / 5; ++i)
+            DrawPicture(whole, s.StockLeft + 4 + i, s.StockTop + 3 + i, pictures->CardImages[0]);
+    EXPECT_EQ(Buffer(), whole);
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, StockTest,
