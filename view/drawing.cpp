@@ -42,7 +42,13 @@ const QFont& CellFont(int cellHeight) {
 // n pixels of colour c. A pixel is as wide as wchar_t here, so the C library's wide fill does it
 // with the widest stores the machine has.
 static_assert(sizeof(wchar_t) == sizeof(QRgb));
-void FillSpan(QRgb* p, int n, QRgb c) { std::wmemset(reinterpret_cast<wchar_t*>(p), static_cast<wchar_t>(c), n); }
+void FillSpan(QRgb* p, int n, QRgb c) {
+    if (n <= 16) {  // a call costs more than a few stores
+        for (int i = 0; i < n; ++i) p[i] = c;
+        return;
+    }
+    std::wmemset(reinterpret_cast<wchar_t*>(p), static_cast<wchar_t>(c), n);
+}
 
 // The radius of the rounded corners: RoundRect and RoundRectCover must agree on it.
 int CornerRadius(int left, int top, int right, int bottom, int ellipse) {
