@@ -59,7 +59,6 @@ void Game::ComputerLays(int index) {
             return;
         }
         view_.LayoutComputerHand();
-        view_.DrawComputerCards();
         view_.DrawStatusPanel();
         view_.FRefresh();
         if (s_.Attacker == kHuman) {
@@ -114,9 +113,8 @@ void Game::ComputerLays(int index) {
 
 // Flies the computer's card at hand position i to the table slot PlaceOnTable chose.
 void Game::LayHandCard(int i) {
-    view_.LayoutComputerHand();
+    view_.LayoutComputerHand(kNone, i);
     const int startX = s_.ComputerCardX[i];
-    view_.DrawComputerCards(kNone, i);
     s_.FlightSource = kOtherFlight;
     BeginFlightFrom(startX, kComputerCardsY, s_.FlightCard);
     PlaySound(sounds::kTake, false);
@@ -159,7 +157,6 @@ bool Game::HumanTakeStep() {
     s_.FlightTargetX = s_.HumanCardX[s_.HumanCount - 1];
     s_.FlightTargetY = s_.HandTop;
     view_.LayoutComputerHand();
-    view_.DrawComputerCards();
     view_.ClearTableZone();
     view_.DrawTableCards();
 
@@ -187,8 +184,7 @@ void Game::ComputerTakeStep() {
     s_.FlightCard = card;  // the computer's taken cards fly face up
     s_.Table[slot] = kNoCard;
 
-    view_.LayoutComputerHand();
-    view_.DrawComputerCards(kNone, s_.ComputerCount - 1);
+    view_.LayoutComputerHand(kNone, s_.ComputerCount - 1);
     s_.FlightTargetX = s_.ComputerCardX[s_.ComputerCount - 1];
     s_.FlightTargetY = kComputerCardsY;
     view_.ClearTableZone();

@@ -195,12 +195,11 @@ void Game::DealStep() {
     } else {
         s_.FlightCard = kNoCard;  // the computer's card flies face down
         s_.ComputerCount += 1;
-        view_.LayoutComputerHand();
+        view_.LayoutComputerHand(kNone, s_.ComputerCount - 1);
         s_.FlightTargetX = s_.ComputerCardX[s_.ComputerCount - 1];
         s_.FlightTargetY = kComputerCardsY;
         startX = s_.StockLeft + 7 + S / 5;
         startY = s_.StockTop + 6 + S / 5;
-        view_.DrawComputerCards(kNone, s_.ComputerCount - 1);
     }
 
     // Leaves the stock face down; the last card is the face-up trump from under the stock.
@@ -216,7 +215,6 @@ void Game::FinishDeal() {
     SortHumanHand(s_, cfg_);
     view_.DrawHumanCards();
     view_.LayoutComputerHand();
-    view_.DrawComputerCards();
     view_.DrawStatusPanel();
     view_.FRefresh();
 
@@ -247,12 +245,10 @@ void Game::FinishDeal() {
                 if (s_.IsTrump(s_.ComputerHand[i]) && Rank(s_.ComputerHand[i]) == c) shown = i;
             view_.DrawStatusPanel();
             if (!cfg_.CfgQStart) {
-                view_.LayoutComputerHand();
-                view_.DrawComputerCards(shown);
+                view_.LayoutComputerHand(shown);
                 view_.FRefresh();
                 platform_.ShowMessage(texts::kComputerLeads);
                 view_.LayoutComputerHand();
-                view_.DrawComputerCards();
             }
             s_.Attacker = kComputer;
         }

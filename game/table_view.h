@@ -13,7 +13,8 @@ public:
 
     // Zones of the table (layout routines also compute the layout fields of GameState).
     virtual void ClearTable() = 0;
-    virtual void LayoutComputerHand() = 0;
+    // The computer's zone: layout, cloth, frame and the cards as DrawComputerCards(faceUp, skip) draws them.
+    virtual void LayoutComputerHand(int faceUp = kNone, int skip = kNone) = 0;
     // faceUp: hand index drawn face up (kNone = none); skip: hand index left out (kNone = none).
     virtual void DrawComputerCards(int faceUp = kNone, int skip = kNone) = 0;
     // skip: a card already counted in the hand but still in the air, whose place stays empty

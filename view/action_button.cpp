@@ -42,7 +42,7 @@ void QtTableView::DrawActionButton(int look) {
         faceX = 6;
         faceY = y + 1;
     }
-    DrawPicture(pictures_.BackBuffer, faceX, faceY, pictures_.IconImage);
+    canvas_.Picture(faceX, faceY, pictures_.IconImage);
     FRefresh();
     pictures_.IconImage = QImage();
 }
@@ -64,7 +64,7 @@ void QtTableView::ShowHintTarget(int kind, bool show) {
     if (!AddHintTarget(s_, kind)) return;
     const int i = s_.ChoiceCount - 1;
     if (s_.SelectedIndex >= 0 && s_.SelectedIndex < s_.HumanCount)
-        DrawPicture(pictures_.BackBuffer, s_.ChoiceX[i], s_.ChoiceY[i],
+        canvas_.Picture(s_.ChoiceX[i], s_.ChoiceY[i],
                     pictures_.CardImages[s_.HumanHand[s_.SelectedIndex]]);
     s_.BlinkState = true;
     // Switching on a running timer leaves its phase alone.
@@ -79,7 +79,7 @@ void QtTableView::Timer3Timer() {
         DrawTableCards();
     } else if (s_.SelectedIndex >= 0 && s_.SelectedIndex < s_.HumanCount) {
         const QImage& ghost = pictures_.CardImages[s_.HumanHand[s_.SelectedIndex]];
-        for (int i = 0; i < s_.ChoiceCount; ++i) DrawPicture(pictures_.BackBuffer, s_.ChoiceX[i], s_.ChoiceY[i], ghost);
+        for (int i = 0; i < s_.ChoiceCount; ++i) canvas_.Picture(s_.ChoiceX[i], s_.ChoiceY[i], ghost);
     }
     s_.BlinkState = !s_.BlinkState;
     FRefresh();

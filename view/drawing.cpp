@@ -57,6 +57,23 @@ int CornerRadius(int left, int top, int right, int bottom, int ellipse) {
 
 }  // namespace
 
+void PixelBox::Add(const PixelBox& o) {
+    if (o.Empty()) return;
+    if (Empty()) {
+        *this = o;
+        return;
+    }
+    left = std::min(left, o.left);
+    top = std::min(top, o.top);
+    right = std::max(right, o.right);
+    bottom = std::max(bottom, o.bottom);
+}
+
+void Canvas::PicturePart(int x, int y, const QImage& picture, int width, int height) {
+    NoteWritten({x, y, x + std::min(width, picture.width()) - 1, y + std::min(height, picture.height()) - 1});
+    DrawPicturePart(image_, x, y, picture, width, height);
+}
+
 void DrawPicture(QImage& dst, int x, int y, const QImage& picture) {
     DrawPicturePart(dst, x, y, picture, picture.width(), picture.height());
 }
@@ -80,11 +97,13 @@ void DrawPicturePart(QImage& dst, int x, int y, const QImage& picture, int width
 }
 
 void Canvas::Pixel(int x, int y, QRgb c) {
+    NoteWritten({x, y, x, y});
     if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return;
     reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = c | 0xFF000000u;
 }
 
 void Canvas::Dots(int x1, int y1, int x2, int y2, QRgb c) {
+    NoteWritten({x1, y1, x2 - 1, y2 - 1});
     c |= 0xFF000000u;
     // Start on the pattern's first pixel inside the picture.
     const int xs = x1 < 0 ? x1 + ((-x1 + 1) / 2) * 2 : x1, xe = std::min(x2, image_.width());
@@ -121,6 +140,7 @@ void Canvas::Shape(int x1, int y1, int x2, int y2, int ellipse, const PixelBox& 
     const int m = r + w / 2, n = r - (w - 1) / 2 - 1;
     const int outerSq = m * (m + 1), innerSq = n * (n + 1);
     const int reach = w / 2 + 1;
+    NoteWritten({left - reach, top - reach, right + reach, bottom + reach});
     const int xs = std::max(0, left - reach), xe = std::min(image_.width() - 1, right + reach);
     const int ys = std::max(0, top - reach), ye = std::min(image_.height() - 1, bottom + reach);
     const QRgb pen = penColor | 0xFF000000u, brush = brushColor | 0xFF000000u;
@@ -173,6 +193,7 @@ void Canvas::Shape(int x1, int y1, int x2, int y2, int ellipse, const PixelBox& 
 }
 
 void Canvas::Line(int x1, int y1, int x2, int y2) {
+    NoteWritten({std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)});
     // The pixels from (x1, y1) up to but not including (x2, y2), clipped; the order does not
     // matter, as they all take the same colour.
     const int width = image_.width(), height = image_.height();
@@ -243,6 +264,7 @@ void Canvas::TextOut(int x, int y, const QString& text) {
     const RenderedText& r = RenderText(text, fontHeight, fontColor, brushSolid, brushColor);
     if (r.image.isNull()) return;
     const int left = x + r.dx, top = y + r.dy;
+    NoteWritten({left, top, left + r.image.width() - 1, top + r.image.height() - 1});
     const int x0 = std::max(0, left), x1 = std::min(image_.width(), left + r.image.width());
     const int y0 = std::max(0, top), y1 = std::min(image_.height(), top + r.image.height());
     const ConstRows from_rows(r.image);
@@ -261,6 +283,7 @@ int Canvas::TextWidth(const QString& text) const { return QFontMetrics(CellFont(
 
 void DrawBevel(Canvas& canvas, int left, int top, int right, int bottom, QRgb c1, QRgb c2) {
     canvas.penWidth = 1;
+    canvas.NoteWritten({left, top, right - 1, bottom - 1});
     QImage& image = canvas.Image();
     const Rows rows(image);
     const int width = image.width(), height = image.height();

@@ -51,6 +51,13 @@ void DrawPicturePart(QImage& dst, int x, int y, const QImage& picture, int width
 // Whole pixels from (left, top) to (right, bottom) inclusive; empty when right < left or bottom < top.
 struct PixelBox {
     int left = 0, top = 0, right = -1, bottom = -1;
+
+    bool Empty() const { return right < left || bottom < top; }
+    bool Meets(const PixelBox& o) const {
+        return !Empty() && !o.Empty() && left <= o.right && o.left <= right && top <= o.bottom && o.top <= bottom;
+    }
+    // Grows to take in o as well.
+    void Add(const PixelBox& o);
 };
 
 // A canvas on one picture that keeps its pen, brush and font between calls, so that a routine
@@ -59,6 +66,7 @@ class Canvas {
 public:
     explicit Canvas(QImage& target) : image_(target) {}
 
+    // The picture itself, for helpers that write pixels directly (they report them, see NoteWritten).
     QImage& Image() { return image_; }
 
     QRgb penColor = kBlack;
@@ -96,10 +104,21 @@ public:
     void TextOut(int x, int y, const QString& text);
     int TextWidth(const QString& text) const;
 
+    // Pictures copied onto the canvas's picture (see DrawPicture and DrawPicturePart).
+    void Picture(int x, int y, const QImage& picture) { PicturePart(x, y, picture, picture.width(), picture.height()); }
+    void PicturePart(int x, int y, const QImage& picture, int width, int height);
+
+    // The box around every pixel drawn on the canvas since ForgetWritten(): a zone painted once can
+    // tell whether anything has been drawn over it since.
+    const PixelBox& Written() const { return written_; }
+    void ForgetWritten() { written_ = PixelBox(); }
+    void NoteWritten(const PixelBox& box) { written_.Add(box); }
+
 private:
     void Shape(int x1, int y1, int x2, int y2, int ellipse, const PixelBox& hole);
 
     QImage& image_;
+    PixelBox written_;
 };
 
 // The box RoundRect(x1, y1, x2, y2, ellipse) paints entirely with a pen of the given width,

@@ -58,22 +58,58 @@ void QtTableView::FillGreen(int x1, int y1, int x2, int y2) {
     canvas_.Rectangle(x1, y1, x2, y2);
 }
 
-void QtTableView::LayoutComputerHand() {
+void QtTableView::LayoutComputerHand(int faceUp, int skip) {
     canvas_.penWidth = kFramePen;
     canvas_.SetFill(kGreen);
     const int step = ComputeComputerLayout(s_);
-    if (s_.ComputerCount == 0) {
-        canvas_.Rectangle(0, 0, kTableRight, kComputerAreaBottom);
-        return;
+    const int count = s_.ComputerCount;
+    if (faceUp < 0 || faceUp >= count) faceUp = kNone;
+    if (skip < 0 || skip >= count) skip = kNone;
+    const int frameRight = count == 0 ? 0 : (count - 1) * step + 96;
+    const ComputerZonePicture picture{count, faceUp, faceUp == kNone ? kNoCard : s_.ComputerHand[faceUp], skip,
+                                      frameRight};
+    // The zone is laid out again and again with nothing changed in it. When it shows this very
+    // picture and nothing has been drawn over it since, only the pen is left as painting would.
+    const PixelBox zone = RoundRectCover(0, 0, kTableRight, kComputerAreaBottom, 0, kFramePen);
+    const bool showsAlready = computerZone_ == picture && !canvas_.Written().Meets(zone);
+    if (!showsAlready) {
+        // Outside the last frame and whatever was drawn since, the zone is cloth already.
+        PixelBox stale = computerZone_.count < 0 ? zone : canvas_.Written();
+        if (computerZone_.count > 0) stale.Add(ComputerFrameBox(computerZone_.frameRight));
+        PixelBox frame;  // the frame paints its own part whatever lies under it
+        if (count != 0) frame = RoundRectCover(kFrameLeft, kComputerFrameTop, frameRight, kComputerAreaBottom,
+                                              kFrameCorner, kFramePen);
+        ClothIn(zone, stale, frame);
     }
-    const int frameRight = (s_.ComputerCount - 1) * step + 96;
-    // The cloth goes around the frame, which paints its own part whatever lies under it.
-    canvas_.Rectangle(0, 0, kTableRight, kComputerAreaBottom,
-                      RoundRectCover(kFrameLeft, kComputerFrameTop, frameRight, kComputerAreaBottom, kFrameCorner,
-                                     kFramePen));
-    canvas_.brushColor = kFrameBlue;
-    canvas_.penColor = kSilver;
-    canvas_.RoundRect(kFrameLeft, kComputerFrameTop, frameRight, kComputerAreaBottom, kFrameCorner);
+    if (count != 0) {
+        canvas_.brushColor = kFrameBlue;
+        canvas_.penColor = kSilver;
+        if (!showsAlready) {
+            canvas_.RoundRect(kFrameLeft, kComputerFrameTop, frameRight, kComputerAreaBottom, kFrameCorner);
+            DrawComputerCards(faceUp, skip);
+        }
+    }
+    computerZone_ = picture;
+    canvas_.ForgetWritten();
+}
+
+PixelBox QtTableView::ComputerFrameBox(int frameRight) {
+    // Every pixel the frame's rounded rectangle can touch: its outline with the wide pen around it.
+    const int reach = kFramePen / 2 + 1;
+    return PixelBox{kFrameLeft - reach, kComputerFrameTop - reach, frameRight - 1 + reach,
+                    kComputerAreaBottom - 1 + reach};
+}
+
+void QtTableView::ClothIn(const PixelBox& zone, const PixelBox& stale, const PixelBox& hole) {
+    // The cloth is one colour, so the part of it in stale is a plain box of cloth.
+    const PixelBox box{std::max(zone.left, stale.left), std::max(zone.top, stale.top),
+                       std::min(zone.right, stale.right), std::min(zone.bottom, stale.bottom)};
+    if (box.Empty()) return;
+    const int width = canvas_.penWidth;
+    canvas_.penWidth = 1;
+    canvas_.SetFill(kGreen);
+    canvas_.Rectangle(box.left, box.top, box.right + 1, box.bottom + 1, hole);
+    canvas_.penWidth = width;
 }
 
 int QtTableView::VisibleColumns(const int* cardX, int count, int i, int skip) {
@@ -84,8 +120,8 @@ int QtTableView::VisibleColumns(const int* cardX, int count, int i, int skip) {
 }
 
 void QtTableView::DrawHandCard(int x, int y, const QImage& card, int columns) {
-    if (columns < 0) DrawPicture(pictures_.BackBuffer, x, y, card);
-    else DrawPicturePart(pictures_.BackBuffer, x, y, card, columns, card.height());
+    if (columns < 0) canvas_.Picture(x, y, card);
+    else canvas_.PicturePart(x, y, card, columns, card.height());
 }
 
 void QtTableView::DrawComputerCards(int faceUp, int skip) {
@@ -140,7 +176,7 @@ void QtTableView::DrawHumanCardsRaised() {
     // Later cards still lie over the raised card's right part.
     for (int i = 0; i < s_.HumanCount; ++i) {
         const int y = (i == selected) ? s_.HandTop - kRaise : s_.HandTop;
-        DrawPicture(pictures_.BackBuffer, s_.HumanCardX[i], y, pictures_.CardImages[s_.HumanHand[i]]);
+        canvas_.Picture(s_.HumanCardX[i], y, pictures_.CardImages[s_.HumanHand[i]]);
     }
 }
 
@@ -154,7 +190,7 @@ void QtTableView::DrawTableCards() {
     // Ascending slots, so every cover lies over its attack card.
     for (int k = 1; k <= s_.AttackSlot && k <= kTableSlots; ++k) {
         if (s_.Table[k] == kNoCard) continue;
-        DrawPicture(pictures_.BackBuffer, s_.SlotX[k], s_.SlotY[k], pictures_.CardImages[s_.Table[k]]);
+        canvas_.Picture(s_.SlotX[k], s_.SlotY[k], pictures_.CardImages[s_.Table[k]]);
     }
 }
 
@@ -169,17 +205,17 @@ void QtTableView::DrawStock() {
     canvas_.Rectangle(s_.StockLeft, top, kStockRight + 1, kStockBottom + 1);
     DrawBevel(canvas_, s_.StockLeft, top, kStockRight + 1, kStockBottom + 1, kBlack, kWhite);
     if (s_.StockCount != 0) DrawDotGrid();
-    if (s_.TrumpShown) DrawPicture(pictures_.BackBuffer, kTrumpX, s_.StockTop + 19, pictures_.TrumpImage);
+    if (s_.TrumpShown) canvas_.Picture(kTrumpX, s_.StockTop + 19, pictures_.TrumpImage);
     if (s_.StockCount > 1) {
         // StockCount div 5 + 1 backs, each one pixel right of and below the previous.
         // Each back covers all of the one before but its top row and left column.
         const QImage& back = pictures_.CardImages[0];
         const int last = s_.StockCount / 5 - 1;
         for (int i = -1; i < last; ++i) {
-            DrawPicturePart(pictures_.BackBuffer, s_.StockLeft + 4 + i, s_.StockTop + 3 + i, back, back.width(), 1);
-            DrawPicturePart(pictures_.BackBuffer, s_.StockLeft + 4 + i, s_.StockTop + 3 + i, back, 1, back.height());
+            canvas_.PicturePart(s_.StockLeft + 4 + i, s_.StockTop + 3 + i, back, back.width(), 1);
+            canvas_.PicturePart(s_.StockLeft + 4 + i, s_.StockTop + 3 + i, back, 1, back.height());
         }
-        DrawPicture(pictures_.BackBuffer, s_.StockLeft + 4 + last, s_.StockTop + 3 + last, back);
+        canvas_.Picture(s_.StockLeft + 4 + last, s_.StockTop + 3 + last, back);
     }
     // An empty stock dots over the trump picture that is still shown.
     if (s_.StockCount == 0) DrawDotGrid();
@@ -187,7 +223,7 @@ void QtTableView::DrawStock() {
 
 void QtTableView::DrawIcon(int x, int y, const char* name) {
     pictures_.IconImage = LoadScratchPicture(QString::fromLatin1(name));
-    DrawPicture(pictures_.BackBuffer, x, y, pictures_.IconImage);
+    canvas_.Picture(x, y, pictures_.IconImage);
     pictures_.IconImage = QImage();
 }
 
@@ -256,7 +292,7 @@ void QtTableView::SaveFlightBackground() {
 }
 
 void QtTableView::RestoreFlightBackground() {
-    DrawPicture(pictures_.BackBuffer, s_.FlightX, s_.FlightY, pictures_.FlightBackground);
+    canvas_.Picture(s_.FlightX, s_.FlightY, pictures_.FlightBackground);
 }
 
 void QtTableView::DrawShadow() {
@@ -265,14 +301,14 @@ void QtTableView::DrawShadow() {
 }
 
 void QtTableView::DrawCard(int x, int y, CardCode card) {
-    DrawPicture(pictures_.BackBuffer, x, y, pictures_.CardImages[IsCard(card) ? card : kNoCard]);
+    canvas_.Picture(x, y, pictures_.CardImages[IsCard(card) ? card : kNoCard]);
 }
 
 void QtTableView::BuildMarkImage(CardCode card) {
     durak::BuildMarkImage(pictures_.MarkImage, pictures_.CardImages[IsCard(card) ? card : kNoCard]);
 }
 
-void QtTableView::DrawMark(int x, int y) { DrawPicture(pictures_.BackBuffer, x, y, pictures_.MarkImage); }
+void QtTableView::DrawMark(int x, int y) { canvas_.Picture(x, y, pictures_.MarkImage); }
 
 void QtTableView::FRefresh() {
     if (s_.BannerRunning) BannerStep();

@@ -43,7 +43,7 @@ public:
 
     // --- TableView ---
     void ClearTable() override;
-    void LayoutComputerHand() override;
+    void LayoutComputerHand(int faceUp = kNone, int skip = kNone) override;
     void DrawComputerCards(int faceUp = kNone, int skip = kNone) override;
     void LayoutHumanHand(int skip = kNone) override;
     void DrawHumanHandFrame() override;
@@ -84,6 +84,8 @@ public:
     // The banner strip and text at the current BannerX (the first step of FRefresh while it runs).
     void BannerStep();
 
+    // Everything drawn into the buffer goes through BufferCanvas(): the computer's zone relies on it
+    // to know whether its picture is still there.
     QImage& BackBuffer() { return pictures_.BackBuffer; }
     Canvas& BufferCanvas() { return canvas_; }
 
@@ -97,6 +99,21 @@ private:
     static int VisibleColumns(const int* cardX, int count, int i, int skip);
     // A card of a hand, whole (columns -1) or its left columns only.
     void DrawHandCard(int x, int y, const QImage& card, int columns);
+
+    // What the computer's zone was last painted to show; with nothing drawn over it since (see
+    // Canvas::Written), laying it out again the same way need not paint it again.
+    struct ComputerZonePicture {
+        int count = -1;
+        int faceUp = kNone;
+        CardCode faceUpCard = kNoCard;
+        int skip = kNone;
+        int frameRight = 0;  // follows from count
+        bool operator==(const ComputerZonePicture&) const = default;
+    };
+    static PixelBox ComputerFrameBox(int frameRight);
+    // The cloth over the part of zone in stale, leaving out hole.
+    void ClothIn(const PixelBox& zone, const PixelBox& stale, const PixelBox& hole);
+    ComputerZonePicture computerZone_;
 
     GameState& s_;
     const Settings& cfg_;

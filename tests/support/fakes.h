@@ -52,7 +52,7 @@ class NullView : public TableView {
 public:
     explicit NullView(GameState& s) : s_(s) {}
     void ClearTable() override {}
-    void LayoutComputerHand() override { ComputeComputerLayout(s_); }
+    void LayoutComputerHand(int, int) override { ComputeComputerLayout(s_); }
     void DrawComputerCards(int, int) override {}
     void LayoutHumanHand(int) override { ComputeHumanLayout(s_); }
     void DrawHumanHandFrame() override {}

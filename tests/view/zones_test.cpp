@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 
+#include "game/random.h"
 #include "tests/view/view_fixture.h"
 
 namespace durak::testing {
@@ -162,6 +163,67 @@ TEST_F(ViewTest, ComputerHandFrameAndBacks) {
         const int code = i == 2 ? 22 : 0;  // the face-up index shows its face, the others the back
         EXPECT_EQ(Px(s.ComputerCardX[i], 36), Rgb(Coded(code, 0, 0))) << i;
     }
+}
+
+// The computer's zone remembers what it last showed and paints only what may differ. After any mix
+// of drawing in and around it, laying it out must still give the picture a view without that
+// memory paints over the same pixels.
+TEST_F(ViewTest, ComputerZoneLaidOutAgainLooksAsIfPaintedAfresh) {
+    Pictures reference;
+    reference.CardImages = pictures->CardImages;
+    SeededRandom rng(17);
+    auto pick = [&](int n) { return rng.Below(n); };
+    auto someIndex = [&] { return pick(3) == 0 || s.ComputerCount == 0 ? kNone : pick(s.ComputerCount); };
+    for (int i = 0; i < 36; ++i) s.ComputerHand[i] = static_cast<CardCode>(i + 1);
+    s.HumanCount = 6;
+    for (int i = 0; i < 6; ++i) s.HumanHand[i] = static_cast<CardCode>(30 + i);
+    int checks = 0, faceUp = kNone, skip = kNone;
+    for (int step = 0; step < 600; ++step) {
+        switch (pick(8)) {
+        case 0:
+        case 1: {
+            // Mostly laid out again as before, sometimes with a card more or less or another look.
+            if (pick(3) == 0) s.ComputerCount = pick(13);
+            if (pick(3) == 0) faceUp = someIndex();
+            if (pick(3) == 0) skip = someIndex();
+            reference.BackBuffer = Buffer().copy();
+            view->LayoutComputerHand(faceUp, skip);
+            FakeTimer blink2, banner2;
+            QtTableView fresh(s, cfg, reference, blink2, banner2, nullptr);
+            fresh.LayoutComputerHand(faceUp, skip);
+            ASSERT_EQ(Buffer(), reference.BackBuffer) << "step " << step;
+            ++checks;
+            break;
+        }
+        case 2:
+            view->DrawCard(pick(720) - 80, pick(300) - 100, static_cast<CardCode>(pick(37)));
+            break;
+        case 3:
+            s.FlightX = pick(700) - 80;
+            s.FlightY = pick(260) - 100;
+            view->SaveFlightBackground();
+            view->DrawShadow();
+            view->DrawCard(s.FlightX, s.FlightY, kNoCard);
+            view->RestoreFlightBackground();
+            break;
+        case 4:
+            view->DrawComputerCards(someIndex(), someIndex());
+            break;
+        case 5:
+            if (pick(4) == 0) view->ClearTable();
+            else view->FillGreen(pick(640), pick(200), pick(640), pick(200));
+            break;
+        case 6:
+            view->LayoutHumanHand();
+            view->DrawStatusPanel();
+            break;
+        default:
+            view->ClearTableZone();
+            view->DrawStock();
+            break;
+        }
+    }
+    EXPECT_GT(checks, 100);
 }
 
 TEST_F(ViewTest, EmptyComputerHandIsClearedToGreenWithoutFrame) {
