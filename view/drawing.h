@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QRgb>
 #include <QString>
+#include <algorithm>
 
 namespace durak {
 
@@ -58,6 +59,10 @@ struct PixelBox {
     }
     // Grows to take in o as well.
     void Add(const PixelBox& o);
+    // The part inside o.
+    PixelBox Within(const PixelBox& o) const {
+        return {std::max(left, o.left), std::max(top, o.top), std::min(right, o.right), std::min(bottom, o.bottom)};
+    }
 };
 
 // A canvas on one picture that keeps its pen, brush and font between calls, so that a routine
@@ -108,16 +113,18 @@ public:
     void Picture(int x, int y, const QImage& picture) { PicturePart(x, y, picture, picture.width(), picture.height()); }
     void PicturePart(int x, int y, const QImage& picture, int width, int height);
 
-    // The box around every pixel drawn on the canvas since ForgetWritten(): a zone painted once can
-    // tell whether anything has been drawn over it since.
+    // The box around every pixel drawn in the watched zone since ForgetWritten(): a zone painted
+    // once can tell whether anything has been drawn over it since, and where.
+    void Watch(const PixelBox& zone) { watched_ = zone; }
     const PixelBox& Written() const { return written_; }
     void ForgetWritten() { written_ = PixelBox(); }
-    void NoteWritten(const PixelBox& box) { written_.Add(box); }
+    void NoteWritten(const PixelBox& box) { written_.Add(box.Within(watched_)); }
 
 private:
     void Shape(int x1, int y1, int x2, int y2, int ellipse, const PixelBox& hole);
 
     QImage& image_;
+    PixelBox watched_;
     PixelBox written_;
 };
 

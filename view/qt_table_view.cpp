@@ -44,6 +44,7 @@ QtTableView::QtTableView(GameState& state, const Settings& cfg, Pictures& pictur
     // The buffer's drawing settings at start-up: solid brush, bold font of cell height 28.
     canvas_.brushSolid = true;
     canvas_.fontHeight = 28;
+    canvas_.Watch(ComputerZone());
 }
 
 void QtTableView::ClearTable() {
@@ -70,7 +71,7 @@ void QtTableView::LayoutComputerHand(int faceUp, int skip) {
                                       frameRight};
     // The zone is laid out again and again with nothing changed in it. When it shows this very
     // picture and nothing has been drawn over it since, only the pen is left as painting would.
-    const PixelBox zone = RoundRectCover(0, 0, kTableRight, kComputerAreaBottom, 0, kFramePen);
+    const PixelBox zone = ComputerZone();
     const bool showsAlready = computerZone_ == picture && !canvas_.Written().Meets(zone);
     if (!showsAlready) {
         // Outside the last frame and whatever was drawn since, the zone is cloth already.
@@ -93,6 +94,8 @@ void QtTableView::LayoutComputerHand(int faceUp, int skip) {
     canvas_.ForgetWritten();
 }
 
+PixelBox QtTableView::ComputerZone() { return RoundRectCover(0, 0, kTableRight, kComputerAreaBottom, 0, kFramePen); }
+
 PixelBox QtTableView::ComputerFrameBox(int frameRight) {
     // Every pixel the frame's rounded rectangle can touch: its outline with the wide pen around it.
     const int reach = kFramePen / 2 + 1;
@@ -102,8 +105,7 @@ PixelBox QtTableView::ComputerFrameBox(int frameRight) {
 
 void QtTableView::ClothIn(const PixelBox& zone, const PixelBox& stale, const PixelBox& hole) {
     // The cloth is one colour, so the part of it in stale is a plain box of cloth.
-    const PixelBox box{std::max(zone.left, stale.left), std::max(zone.top, stale.top),
-                       std::min(zone.right, stale.right), std::min(zone.bottom, stale.bottom)};
+    const PixelBox box = stale.Within(zone);
     if (box.Empty()) return;
     const int width = canvas_.penWidth;
     canvas_.penWidth = 1;

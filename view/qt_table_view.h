@@ -110,6 +110,7 @@ private:
         int frameRight = 0;  // follows from count
         bool operator==(const ComputerZonePicture&) const = default;
     };
+    static PixelBox ComputerZone();
     static PixelBox ComputerFrameBox(int frameRight);
     // The cloth over the part of zone in stale, leaving out hole.
     void ClothIn(const PixelBox& zone, const PixelBox& stale, const PixelBox& hole);
