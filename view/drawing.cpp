@@ -9,6 +9,7 @@
 #include <cwchar>
 #include <map>
 #include <tuple>
+#include <vector>
 
 namespace durak {
 
@@ -217,6 +218,10 @@ struct RenderedText {
     QImage image;  // trimmed to the pixels the text covers
     int dx = 0;    // where the image's top-left corner lies relative to the text's cell
     int dy = 0;
+    struct Run {
+        int row, from, to;  // opaque pixels from..to - 1 of the image's row
+    };
+    std::vector<Run> runs;
 };
 
 const RenderedText& RenderText(const QString& text, int fontHeight, QRgb fontColor, bool brushSolid,
@@ -255,6 +260,20 @@ const RenderedText& RenderText(const QString& text, int fontHeight, QRgb fontCol
         r.image = full.copy(left, top, right - left + 1, bottom - top + 1);
         r.dx = left - pad;
         r.dy = top - pad;
+        // Every covered pixel is made opaque and the covered ones of a row gathered into runs.
+        const Rows rows(r.image);
+        for (int y = 0; y < r.image.height(); ++y) {
+            QRgb* line = rows[y];
+            for (int x = 0; x < r.image.width();) {
+                if (qAlpha(line[x]) == 0) {
+                    ++x;
+                    continue;
+                }
+                const int from = x;
+                for (; x < r.image.width() && qAlpha(line[x]) != 0; ++x) line[x] |= 0xFF000000u;
+                r.runs.push_back({y, from, x});
+            }
+        }
     }
     return cache.emplace(key, std::move(r)).first->second;
 }
@@ -269,13 +288,11 @@ void Canvas::TextOut(int x, int y, const QString& text) {
     const int y0 = std::max(0, top), y1 = std::min(image_.height(), top + r.image.height());
     const ConstRows from_rows(r.image);
     const Rows to_rows(image_);
-    for (int row = y0; row < y1; ++row) {
-        const QRgb* from = from_rows[row - top];
-        QRgb* to = to_rows[row];
-        for (int col = x0; col < x1; ++col) {
-            const QRgb c = from[col - left];
-            if (qAlpha(c) != 0) to[col] = c | 0xFF000000u;
-        }
+    for (const RenderedText::Run& run : r.runs) {
+        const int row = top + run.row;
+        if (row < y0 || row >= y1) continue;
+        const int from = std::max(x0, left + run.from), to = std::min(x1, left + run.to);
+        if (from < to) std::memcpy(to_rows[row] + from, from_rows[run.row] + (from - left), sizeof(QRgb) * (to - from));
     }
 }
 
