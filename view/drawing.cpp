@@ -97,12 +97,6 @@ void DrawPicturePart(QImage& dst, int x, int y, const QImage& picture, int width
     }
 }
 
-void Canvas::Pixel(int x, int y, QRgb c) {
-    NoteWritten({x, y, x, y});
-    if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return;
-    reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = c | 0xFF000000u;
-}
-
 void Canvas::Dots(int x1, int y1, int x2, int y2, QRgb c) {
     NoteWritten({x1, y1, x2 - 1, y2 - 1});
     c |= 0xFF000000u;

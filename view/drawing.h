@@ -100,7 +100,6 @@ public:
     // Line from (x1, y1) to (x2, y2), horizontal or vertical, end point not drawn; pen width 1 only.
     void Line(int x1, int y1, int x2, int y2);
 
-    void Pixel(int x, int y, QRgb c);
     // Every second pixel in colour c: x = x1, x1 + 2, ... below x2 on the rows y = y1, y1 + 2, ...
     // below y2 (the stock's dot grid, the flight's shadow); clipped.
     void Dots(int x1, int y1, int x2, int y2, QRgb c);
