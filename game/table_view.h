@@ -17,8 +17,8 @@ public:
     virtual void LayoutComputerHand(int faceUp = kNone, int skip = kNone) = 0;
     // faceUp: hand index drawn face up (kNone = none); skip: hand index left out (kNone = none).
     virtual void DrawComputerCards(int faceUp = kNone, int skip = kNone) = 0;
-    // skip: a card already counted in the hand but still in the air, whose place stays empty
-    // (the hand is then drawn as its frame and DrawHumanCards(skip) would draw it).
+    // The human's zone: layout, cloth, frame and the cards as DrawHumanCards(skip) draws them
+    // (skip: a card already counted in the hand but still in the air).
     virtual void LayoutHumanHand(int skip = kNone) = 0;
     virtual void DrawHumanHandFrame() = 0;
     // skip: hand index left out, so that its place stays empty (kNone = draw all).
