@@ -46,6 +46,7 @@ TForm1::TForm1(Dialogs& dialogs, const QString& programFolder, std::uint32_t see
                                           [this](const QImage& buffer) { table_->ShowBuffer(buffer); });
     sounds_ = std::make_unique<SoundPlayer>(programFolder);
     platform_ = std::make_unique<QtPlatform>(dialogs_, *confirm_, table_, sounds_.get(), [this] { UpdateTitle(); });
+    platform_->SetGameEndedHandler([this](int outcome) { emit gameEnded(outcome); });
     game_ = std::make_unique<Game>(state, cfg, score, *view_, timer1_, *platform_, rng_);
     input_ = std::make_unique<MouseInput>(*game_);
     table_->SetInput(input_.get());

@@ -67,6 +67,10 @@ public:
     Timer& timer3() { return timer3_; }
     QAction* Action(const char* name) const;
 
+signals:
+    // A game has ended: the score is counted and the move record complete (before the result box).
+    void gameEnded(int outcome);
+
 protected:
     // FormClose: the help window closes with the game and the move record is kept for the history file.
     void closeEvent(QCloseEvent* event) override;

@@ -37,6 +37,10 @@ void QtPlatform::UpdateTitle() {
     if (updateTitle_) updateTitle_();
 }
 
+void QtPlatform::GameEnded(int outcome) {
+    if (gameEnded_) gameEnded_(outcome);
+}
+
 QtTimer::QtTimer(std::function<void()> tick) : tick_(std::move(tick)) {
     // Flights step every few milliseconds; a coarse timer would make them uneven.
     timer_.setTimerType(Qt::PreciseTimer);

@@ -27,6 +27,10 @@ public:
     void PlaySound(const std::string& file, bool wait) override;
     void SetPointer(Pointer pointer) override;
     void UpdateTitle() override;
+    void GameEnded(int outcome) override;
+
+    // Called when a game has ended (the score counted, before the result box).
+    void SetGameEndedHandler(std::function<void(int)> handler) { gameEnded_ = std::move(handler); }
 
 private:
     Dialogs& dialogs_;
@@ -34,6 +38,7 @@ private:
     QPointer<QWidget> window_;
     SoundPlayer* sounds_;
     std::function<void()> updateTitle_;
+    std::function<void(int)> gameEnded_;
 };
 
 // A repeating timer on QTimer whose tick runs a handler.

@@ -253,15 +253,16 @@ void Game::StartNextBout() {
 bool Game::CheckGameEnd() {
     if (s_.StockCount != 0) return false;
     const bool humanEmpty = s_.HumanCount == 0, computerEmpty = s_.ComputerCount == 0;
+    const char* text = nullptr;
     if (humanEmpty && computerEmpty) {
-        platform_.ShowMessage(texts::kDraw);
+        text = texts::kDraw;
         s_.LastOutcome = 0;
     } else if (computerEmpty) {
-        platform_.ShowMessage(texts::kComputerWon);
+        text = texts::kComputerWon;
         s_.LastOutcome = 2;
         CountUp(score_.ScoreLoses);
     } else if (humanEmpty) {
-        platform_.ShowMessage(texts::kYouWon);
+        text = texts::kYouWon;
         s_.LastOutcome = 1;
         CountUp(score_.ScoreWins);
     } else {
@@ -270,6 +271,10 @@ bool Game::CheckGameEnd() {
     CountUp(score_.ScoreGames);
     s_.GameInProgress = false;
     s_.NewGamePending = true;
+    // The score is counted before the box, so whatever keeps it sees the finished game even
+    // if the program ends while the box is open.
+    platform_.GameEnded(s_.LastOutcome);
+    platform_.ShowMessage(text);
     return true;
 }
 

@@ -20,6 +20,9 @@ public:
     virtual void SetPointer(Pointer pointer) = 0;
     // Rebuilds the window caption from the variant and the score.
     virtual void UpdateTitle() = 0;
+    // A game has just ended and its score is counted; outcome as GameState::LastOutcome
+    // (0 draw, 1 the human won, 2 the computer won). Called before the result box.
+    virtual void GameEnded(int outcome) { (void)outcome; }
 };
 
 // A repeating timer. Its owner connects the tick to a handler; tests tick it by hand.

@@ -125,6 +125,8 @@ TEST_F(Bout, ComputersLastCardAgainstTwoHumanCardsEndsTheGameAtOnce) {
     EXPECT_EQ(rig.score.ScoreLoses, 1);
     EXPECT_EQ(rig.score.ScoreGames, 1);
     EXPECT_EQ(rig.state.LastOutcome, 2);
+    EXPECT_EQ(rig.platform.endings, std::vector<int>{2});
+    EXPECT_EQ(rig.platform.messagesAtEnding, 0u) << "the ending is reported before the result box";
     EXPECT_EQ(rig.state.Animation, kAnimSlideIn) << "the next game starts at the end of the same step";
     EXPECT_TRUE(rig.state.GameInProgress);
 }
@@ -138,6 +140,7 @@ TEST_F(Bout, ComputersLastCardCoveredByTheHumansLastIsADraw) {
     EXPECT_EQ(rig.platform.messages[0], "Р о з ы г р ы ш .");
     EXPECT_EQ(rig.score.ScoreGames, 1);
     EXPECT_EQ(rig.score.ScoreWins + rig.score.ScoreLoses, 0);
+    EXPECT_EQ(rig.platform.endings, std::vector<int>{0});
 }
 
 TEST_F(Bout, HumansLastCardCoveredWithTheStockEmptyWins) {
@@ -148,6 +151,7 @@ TEST_F(Bout, HumansLastCardCoveredWithTheStockEmptyWins) {
     EXPECT_EQ(rig.score.ScoreWins, 1);
     EXPECT_EQ(rig.score.ScoreGames, 1);
     EXPECT_EQ(rig.state.LastOutcome, 1);
+    EXPECT_EQ(rig.platform.endings, std::vector<int>{1});
 }
 
 TEST_F(Bout, ScoreAtItsLargestValueStaysThere) {

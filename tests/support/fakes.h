@@ -38,6 +38,10 @@ public:
     void PlaySound(const std::string& file, bool wait) override { sounds.push_back(file + (wait ? "!" : "")); }
     void SetPointer(Pointer p) override { pointer = p; }
     void UpdateTitle() override { ++titleUpdates; }
+    void GameEnded(int outcome) override {
+        endings.push_back(outcome);
+        messagesAtEnding = messages.size();
+    }
 
     std::vector<std::string> messages;
     std::vector<std::string> questions;
@@ -45,6 +49,8 @@ public:
     std::vector<std::string> sounds;
     Pointer pointer = Pointer::Default;
     int titleUpdates = 0;
+    std::vector<int> endings;         // outcomes reported by GameEnded
+    std::size_t messagesAtEnding = 0;  // boxes shown before the last GameEnded
 };
 
 // Draws nothing; keeps the layout and button/hint fields exactly as the real view does.
