@@ -31,7 +31,10 @@ void Application::Start() {
 
     paths_ = options_.fallbackDir.empty() ? LocateSettingsFiles(options_.exePath)
                                           : LocateSettingsFiles(options_.exePath, options_.fallbackDir);
-    ini_ = std::make_unique<IniFile>(paths_.settingsFile);
+    // Temporary files of a write that a kill interrupted in an earlier run.
+    IniFile::RemoveLeftovers(paths_.settingsFile);
+    IniFile::RemoveLeftovers(paths_.historyFile);
+    ini_ = std::make_unique<IniFile>(paths_.settingsFile, paths_.readSettingsFrom);
     const AppSettings read = ReadAppSettings(*ini_, ReadIdentity());
     TForm1& f = *form_;
     f.cfg = read.cfg;

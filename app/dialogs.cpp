@@ -8,8 +8,9 @@ namespace durak {
 
 namespace {
 
-void Box(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
+void Box(QWidget* parent, QMessageBox::Icon icon, const QString& text, Qt::TextFormat format = Qt::AutoText) {
     QMessageBox box(icon, QStringLiteral("Дурак"), text, QMessageBox::Ok, parent);
+    box.setTextFormat(format);
     box.exec();
 }
 
@@ -19,6 +20,9 @@ int QtDialogs::ShowModal(QDialog& dialog) { return dialog.exec(); }
 
 void QtDialogs::ShowMessage(QWidget* parent, const QString& text) { Box(parent, QMessageBox::NoIcon, text); }
 
-void QtDialogs::ShowError(QWidget* parent, const QString& text) { Box(parent, QMessageBox::Critical, text); }
+// Errors quote paths and system texts, which may hold anything: never read as markup.
+void QtDialogs::ShowError(QWidget* parent, const QString& text) {
+    Box(parent, QMessageBox::Critical, text, Qt::PlainText);
+}
 
 }  // namespace durak

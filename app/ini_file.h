@@ -1,28 +1,52 @@
 // Reader and writer of the initialisation-file format the settings and history files use.
 #pragma once
 
+#include <cstdint>
+#include <deque>
 #include <stdexcept>
 #include <string>
-#include <utility>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace durak {
 
-// Raised when a file cannot be written; the message names the file's full path.
+// Raised when a file cannot be written. The message names the file's full path on its first
+// line and gives the system's reason on the second.
 class IniWriteError : public std::runtime_error {
 public:
-    explicit IniWriteError(const std::string& fullPath);
+    IniWriteError(const std::string& fullPath, const std::string& reason);
+
+    const std::string& FullPath() const { return fullPath_; }
+    const std::string& Reason() const { return reason_; }
+
+private:
+    std::string fullPath_;
+    std::string reason_;
 };
 
 // One file of sections ("[Name]") holding "key=value" lines, read once when constructed.
 // Section and key names compare without regard to ASCII case. Lines that are not a section
-// header or a key inside a section are ignored; a repeated section is read as if its keys
-// followed the first one's, and of a repeated key the first one counts. Writes change the
-// text in memory; Save puts the whole file on disk at once (a temporary file in the same
-// folder, then a rename), so the file on disk is never half-written.
+// header or a key inside a section are not read; a repeated section is read as if its keys
+// followed the first one's, and of a repeated key the first one counts. A byte-order mark is
+// skipped and a line that is not UTF-8 is read as Windows-1251.
+//
+// Writes change only the lines they write: every other line (comments, junk, repeated keys,
+// lines of another encoding, the byte-order mark) stays in place byte for byte. Save puts the
+// whole file on disk at once (a temporary file in the same folder, then a rename), so the file
+// on disk is never half-written.
+//
+// Only regular files are read and replaced: a device, a pipe or a folder reads as an empty
+// file and cannot be saved. A symbolic link is followed: its target is read and replaced and
+// the link stays a link.
 class IniFile {
 public:
     explicit IniFile(std::string path);
+    // Reads readFrom but saves to path (a file that has moved and not been written yet).
+    IniFile(std::string path, const std::string& readFrom);
+
+    IniFile(const IniFile&) = delete;
+    IniFile& operator=(const IniFile&) = delete;
 
     const std::string& Path() const { return path_; }
 
@@ -33,31 +57,62 @@ public:
     // An integer, nonzero meaning true.
     bool ReadBool(const std::string& section, const std::string& key, bool def) const;
 
-    // Replaces the key's value in place, or adds the key at the end of its section, or the
-    // section at the end of the file.
+    // Replaces the key's line in place, or adds the key after the last key of its section, or
+    // the section at the end of the file.
     void WriteString(const std::string& section, const std::string& key, const std::string& value);
     void WriteInteger(const std::string& section, const std::string& key, int value);
     void WriteBool(const std::string& section, const std::string& key, bool value);
 
-    // Writes the whole file. Throws IniWriteError and leaves the old file as it was.
+    // Writes the whole file. Throws IniWriteError and leaves the old file as it was when the
+    // file is not a regular one, when its own permission bits make it read-only, or when the
+    // system refuses the write.
     void Save() const;
 
     // The text the file would hold after the writes so far.
     std::string Text() const;
 
+    // Removes the temporary files that a write of path interrupted by a kill left behind
+    // (path + "." + six letters or digits), unless a live write holds them.
+    static void RemoveLeftovers(const std::string& path);
+
     static constexpr std::size_t kMaxText = 2047;
 
 private:
-    struct Section {
-        std::string name;
-        std::vector<std::pair<std::string, std::string>> keys;
+    struct KeyName {
+        std::uint32_t section;
+        std::string_view name;
     };
+    struct KeyHash {
+        std::size_t operator()(const KeyName& k) const;
+    };
+    struct KeyEqual {
+        bool operator()(const KeyName& a, const KeyName& b) const;
+    };
+    struct Entry {
+        std::size_t begin = kAdded, end = kAdded;  // the line's text in the file, its ending excluded
+        std::string_view value;                    // as read, UTF-8
+        const std::string* written = nullptr;      // the value written, if any
+    };
+    struct Section {
+        std::string_view name;
+        std::size_t insertAt = kAdded;  // where new keys go: after its first copy's last key line
+        std::vector<std::pair<std::string_view, const Entry*>> added;  // keys written that it lacked
+    };
+    static constexpr std::size_t kAdded = static_cast<std::size_t>(-1);
 
-    void Parse(const std::string& text);
-    const std::string* Find(const std::string& section, const std::string& key) const;
+    void Parse();
+    std::uint32_t SectionIndex(std::string_view name) const;
+    const Entry* Find(const std::string& section, const std::string& key) const;
+    std::string_view Keep(std::string text);
 
     std::string path_;
+    std::string text_;        // the file's bytes as read
+    std::string lineEnding_;  // of the file's first line; "\n" for a file without one
+    std::deque<std::string> owned_;  // decoded lines, written names and values: stable storage
     std::vector<Section> sections_;
+    std::unordered_map<std::string, std::uint32_t> sectionIndex_;  // by lower-case name
+    std::unordered_map<KeyName, Entry, KeyHash, KeyEqual> keys_;
+    std::vector<const std::pair<const KeyName, Entry>*> replaced_;  // keys of the file written, in order
 };
 
 // Parses a whole value as the integer reader does; false when it is not a number.

@@ -42,13 +42,24 @@ std::string StemFor(const std::string& exePath) {
 }
 
 SettingsPaths LocateSettingsFiles(const std::string& exePath, const std::string& fallbackDir) {
-    std::string stem = StemFor(exePath);
-    if (!WritableFolder(fs::path(exePath).parent_path())) {
+    return LocateSettingsFiles(exePath, fallbackDir, WritableFolder(fs::path(exePath).parent_path()));
+}
+
+SettingsPaths LocateSettingsFiles(const std::string& exePath, const std::string& fallbackDir, bool besideWritable) {
+    const std::string beside = StemFor(exePath);
+    std::string stem = beside;
+    if (!besideWritable) {
         std::error_code ec;
         fs::create_directories(fallbackDir, ec);  // a failure shows later as a write error
         stem = (fs::path(fallbackDir) / fs::path(stem).filename()).string();
     }
-    return {stem + "INI", stem + "LOG"};
+    SettingsPaths paths{stem + "INI", stem + "LOG", stem + "INI"};
+    // Until the first exit writes it, the moved file starts as the one beside the program.
+    std::error_code ec;
+    if (stem != beside && !fs::exists(fs::symlink_status(paths.settingsFile, ec)) &&
+        fs::exists(beside + "INI", ec))
+        paths.readSettingsFrom = beside + "INI";
+    return paths;
 }
 
 SettingsPaths LocateSettingsFiles(const std::string& exePath) {

@@ -22,6 +22,9 @@ struct AppSettings {
 struct SettingsPaths {
     std::string settingsFile;  // <stem>INI
     std::string historyFile;   // <stem>LOG
+    // Where the settings are read from: settingsFile, or the file beside the program while the
+    // fallback folder has none yet.
+    std::string readSettingsFrom;
 };
 
 inline constexpr const char* kHistorySection =
@@ -33,6 +36,8 @@ std::string StemFor(const std::string& exePath);
 // The two files beside the executable; in fallbackDir (same names) when the executable's
 // folder cannot be written. fallbackDir is created when it is chosen.
 SettingsPaths LocateSettingsFiles(const std::string& exePath, const std::string& fallbackDir);
+// The same, told whether the executable's folder can be written.
+SettingsPaths LocateSettingsFiles(const std::string& exePath, const std::string& fallbackDir, bool besideWritable);
 // The same with $XDG_CONFIG_HOME/durak (default ~/.config/durak) as the fallback.
 SettingsPaths LocateSettingsFiles(const std::string& exePath);
 
