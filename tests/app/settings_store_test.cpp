@@ -3,17 +3,21 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
 #include <random>
 
 #include "app/settings_store.h"
 #include "app/title.h"
 #include "tests/support/full_disk.h"
+#include "tests/support/kept_lines.h"
 #include "tests/support/temp_folder.h"
 
 namespace durak {
 namespace {
 
 using testing::FullDisk;
+using testing::LinesNotKept;
 using testing::ReadFile;
 using testing::TempFolder;
 using testing::WriteFile;
@@ -146,7 +150,7 @@ TEST_F(SettingsFileTest, AnExistingFileKeepsItsOrderAndForeignKeys) {
     EXPECT_EQ(IniFile(ini()).ReadString("Main", "Sort", ""), "0");
 }
 
-TEST_F(SettingsFileTest, JunkFilesStartWithSaneValuesAndAreWrittenClean) {
+TEST_F(SettingsFileTest, JunkFilesStartWithSaneValuesAndKeepTheirJunk) {
     std::mt19937 rng(7);
     std::string random(8192, '\0');
     for (char& c : random) c = static_cast<char>(rng() % 256);
@@ -168,7 +172,13 @@ TEST_F(SettingsFileTest, JunkFilesStartWithSaneValuesAndAreWrittenClean) {
         }
         IniFile file(ini());
         WriteAppSettings(file, s, exe());
-        EXPECT_EQ(KeysOf(ReadFile(ini())).size(), 23u) << i;
+        const std::string written = ReadFile(ini());
+        EXPECT_EQ(LinesNotKept(junk[i], written), "") << i;
+        const AppSettings back = ReadAppSettings(IniFile(ini()), kIdentity);
+        EXPECT_EQ(back.cfg.CfgSort, s.cfg.CfgSort) << i;
+        EXPECT_EQ(back.cfg.CfgHint, s.cfg.CfgHint) << i;
+        EXPECT_EQ(back.cfg.CfgFrames, s.cfg.CfgFrames) << i;
+        EXPECT_EQ(back.user, s.user) << i;
     }
 }
 
@@ -207,6 +217,31 @@ TEST(SettingsFiles, AFolderThatCannotBeWrittenMovesThemToTheUserFolder) {
     EXPECT_EQ(stat(dir.Path("config/durak").c_str(), &st), 0);
 }
 
+// A player whose program folder can no longer be written keeps the score the file beside it holds.
+TEST(SettingsFiles, MovedFilesStartFromTheOneBesideTheProgram) {
+    TempFolder dir;
+    const std::string beside = "; mine\n[Score]\nWins=5\nLoses=2\nGames=7\n";
+    WriteFile(dir.Path("durak.INI"), beside);
+    SettingsPaths p = LocateSettingsFiles(dir.Path("durak"), dir.Path("config"), false);
+    EXPECT_EQ(p.settingsFile, dir.Path("config/durak.INI"));
+    EXPECT_EQ(p.readSettingsFrom, dir.Path("durak.INI"));
+    {
+        IniFile file(p.settingsFile, p.readSettingsFrom);
+        AppSettings s = ReadAppSettings(file, kIdentity);
+        EXPECT_EQ(s.score.ScoreWins, 5);
+        s.score.ScoreWins = 6;
+        WriteAppSettings(file, s, dir.Path("durak"));
+    }
+    EXPECT_EQ(ReadFile(dir.Path("durak.INI")), beside);
+    EXPECT_EQ(IniFile(dir.Path("config/durak.INI")).ReadInteger("Score", "Wins", 0), 6);
+    EXPECT_EQ(ReadFile(dir.Path("config/durak.INI")).rfind("; mine\n[Score]\nWins=6\nLoses=2\nGames=7\n", 0), 0u);
+
+    // Once the moved file exists, it is the one read; a folder that can be written reads its own.
+    EXPECT_EQ(LocateSettingsFiles(dir.Path("durak"), dir.Path("config"), false).readSettingsFrom,
+              dir.Path("config/durak.INI"));
+    EXPECT_EQ(LocateSettingsFiles(dir.Path("durak"), dir.Path("config"), true).readSettingsFrom, dir.Path("durak.INI"));
+}
+
 TEST(SettingsFiles, TheUserFolderFollowsXdgConfigHome) {
     TempFolder dir;
     WriteFile(dir.Path("plain"), "");
@@ -228,7 +263,7 @@ TEST(SettingsFiles, AFailedSettingsWriteNamesTheFileAndWritesNoHistory) {
         SaveAllSettings(file, s, dir.Path("plain") + "/durak", dir.Path("durak.LOG"), "h1");
         FAIL() << "no error";
     } catch (const IniWriteError& e) {
-        EXPECT_EQ(std::string(e.what()), "Unable to write to " + path);
+        EXPECT_EQ(std::string(e.what()), "Unable to write to " + path + "\n" + std::strerror(ENOTDIR));
     }
     struct stat st {};
     EXPECT_NE(stat(dir.Path("durak.LOG").c_str(), &st), 0);

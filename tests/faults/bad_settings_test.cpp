@@ -10,6 +10,7 @@
 #include "app/main_window.h"
 #include "game/settings.h"
 #include "tests/faults/fault_support.h"
+#include "tests/support/kept_lines.h"
 
 namespace durak::faults {
 namespace {
@@ -104,6 +105,22 @@ const std::vector<BadFile>& BadFiles() {
              EXPECT_FALSE(f.cfg.CfgShowStatistic);
              EXPECT_EQ(f.score.ScoreGames, 0);  // past int: unreadable
          }},
+        {"CarriedOverFromWindows",
+         [] {
+             return std::string("\xEF\xBB\xBF; \xCD\xE0\xF1\xF2\xF0\xEE\xE9\xEA\xE8\r\n[Game]\r\nUser=\xC8\xE2\xE0\xED\r\n"
+                                "[Main]\r\n; \xF1\xEE\xF0\xF2\r\nSort=0\r\nSort=1\r\n[Adv]\r\nFrames=8");
+         },
+         [](const TForm1& f) {
+             EXPECT_EQ(f.GameUser, "Иван");
+             EXPECT_FALSE(f.cfg.CfgSort);
+             EXPECT_EQ(f.cfg.CfgFrames, 8);
+         }},
+        {"ByteOrderMarkBeforeTheFirstSection",
+         [] { return std::string("\xEF\xBB\xBF[Score]\nWins=4\nLoses=1\nGames=5\n"); },
+         [](const TForm1& f) {
+             EXPECT_EQ(f.score.ScoreWins, 4);
+             EXPECT_EQ(f.score.ScoreGames, 5);
+         }},
         {"NumbersBelowEveryRange",
          [] { return std::string("[Adv]\nTimeAnimation=0x80000000\nFrames=-9\nCursorTime=99\n"); },
          [](const TForm1& f) {
@@ -124,15 +141,10 @@ void ExpectSane(const Settings& c) {
     EXPECT_LE(c.CursorTime, kCursorTimeRange.max);
 }
 
-bool SameName(std::string a, std::string b) {
-    for (char& c : a) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    for (char& c : b) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return a == b;
-}
 
-// Every line a section header or a key with a value, all of it text; the program's 23 keys
-// each once, in their sections, each section once.
-void ExpectClean(const std::string& text) {
+// Every line of the file the program found is still there, in order and byte for byte, but for
+// the program's own keys; each of its 23 keys is there, in the section it belongs to.
+void ExpectKeptAndComplete(const std::string& found, const std::string& path) {
     static const std::vector<std::pair<std::string, std::vector<std::string>>> kKeys = {
         {"Game", {"Version", "Path", "User", "Company", "WinVer"}},
         {"Score", {"Wins", "Loses", "Games"}},
@@ -140,37 +152,11 @@ void ExpectClean(const std::string& text) {
                   "Sound"}},
         {"Adv", {"TimeAnimation", "Frames", "Cursor", "CursorTime"}},
     };
-    EXPECT_EQ(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toStdString(), text)
-        << "not UTF-8";
-    std::vector<std::pair<std::string, std::vector<std::string>>> sections;
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty()) continue;
-        for (unsigned char c : line) ASSERT_FALSE(c < 0x20 && c != '\t') << "control character in: " << line;
-        if (line.front() == '[') {
-            ASSERT_EQ(line.back(), ']') << line.substr(0, 80);
-            sections.push_back({line.substr(1, line.size() - 2), {}});
-            continue;
-        }
-        const std::size_t eq = line.find('=');
-        ASSERT_NE(eq, std::string::npos) << line.substr(0, 80);
-        ASSERT_FALSE(sections.empty()) << "a key before any section: " << line.substr(0, 80);
-        sections.back().second.push_back(line.substr(0, eq));
-    }
-    for (const auto& [section, keys] : kKeys) {
-        int headers = 0;
-        for (const auto& [name, present] : sections) {
-            if (!SameName(name, section)) continue;
-            ++headers;
-            for (const std::string& key : keys) {
-                int count = 0;
-                for (const std::string& k : present) count += SameName(k, key);
-                EXPECT_EQ(count, 1) << section << "/" << key;
-            }
-        }
-        EXPECT_EQ(headers, 1) << section;
-    }
+    EXPECT_EQ(testing::LinesNotKept(found, ReadFile(path)), "");
+    const IniFile back(path);
+    for (const auto& [section, keys] : kKeys)
+        for (const std::string& key : keys)
+            EXPECT_NE(back.ReadString(section, key, "\x01"), "\x01") << section << "/" << key << " is missing";
 }
 
 void ExpectSameSettings(const Settings& a, const Settings& b) {
@@ -192,11 +178,12 @@ void ExpectSameSettings(const Settings& a, const Settings& b) {
 
 class BadSettingsFile : public ::testing::TestWithParam<BadFile> {};
 
-TEST_P(BadSettingsFile, TheProgramStartsSaneAndWritesACleanFileBack) {
+TEST_P(BadSettingsFile, TheProgramStartsSaneAndKeepsWhatItDoesNotWrite) {
     TempFolder dir;
     ScriptedDialogs dialogs;
     const std::string settings = dir.Path("durak.INI");
-    WriteFile(settings, GetParam().bytes());
+    const std::string found = GetParam().bytes();
+    WriteFile(settings, found);
 
     StartOptions options;
     options.exePath = dir.Path("durak");
@@ -215,8 +202,7 @@ TEST_P(BadSettingsFile, TheProgramStartsSaneAndWritesACleanFileBack) {
     form.close();
     app.Finish();
     EXPECT_TRUE(dialogs.errors.empty());
-    const std::string written = ReadFile(settings);
-    ExpectClean(written);
+    ExpectKeptAndComplete(found, settings);
 
     // Read back, the file gives what the program had.
     const AppSettings back = ReadAppSettings(IniFile(settings), Identity{});
