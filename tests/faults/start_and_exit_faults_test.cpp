@@ -6,6 +6,9 @@
 #include <QTimer>
 #include <filesystem>
 #include <optional>
+#include <set>
+
+#include <sys/stat.h>
 
 #include "app/application.h"
 #include "app/main_window.h"
@@ -155,6 +158,61 @@ TEST(UnwritableSettings, AFailedWriteAtExitGivesOneBoxAndLeavesTheOldFilesIntact
     int files = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.Root())) ++files;
     EXPECT_EQ(files, 2) << "a temporary file was left behind";
+}
+
+struct NotAFile {
+    const char* name;
+    const char* file;   // durak.INI or durak.LOG
+    const char* links;  // where the link goes; nullptr: a named pipe
+};
+
+void PrintTo(const NotAFile& c, std::ostream* os) { *os << c.name; }
+
+class SettingsNotAFile : public ::testing::TestWithParam<NotAFile> {};
+
+// A device or a pipe in the place of a file neither blocks start-up or exit nor is read for ever:
+// the program starts with what it has and says at exit which file it could not write, and why.
+TEST_P(SettingsNotAFile, StartsAndEndsWithOneBoxNamingIt) {
+    TempFolder dir;
+    const std::string path = dir.Path(GetParam().file);
+    if (GetParam().links) ASSERT_EQ(::symlink(GetParam().links, path.c_str()), 0);
+    else ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+    ScriptedDialogs dialogs;
+    std::optional<Settings> started;
+    EXPECT_EQ(RunAndClose(OptionsIn(dir, dir.Path("durak")), dialogs,
+                          [&] {
+                              for (QWidget* w : QApplication::topLevelWidgets())
+                                  if (auto* form = qobject_cast<TForm1*>(w)) started = form->cfg;
+                          }),
+              0);
+    ASSERT_TRUE(started.has_value());
+    EXPECT_EQ(started->CfgFrames, Settings{}.CfgFrames);
+    ASSERT_EQ(dialogs.errors.size(), 1u);
+    EXPECT_EQ(dialogs.errors[0].toStdString(), "Unable to write to " + path + "\nNot a regular file");
+    struct stat st {};
+    ASSERT_EQ(::lstat(path.c_str(), &st), 0);
+    EXPECT_TRUE(GetParam().links ? S_ISLNK(st.st_mode) : S_ISFIFO(st.st_mode));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, SettingsNotAFile,
+                         ::testing::Values(NotAFile{"SettingsPipe", "durak.INI", nullptr},
+                                           NotAFile{"SettingsZero", "durak.INI", "/dev/zero"},
+                                           NotAFile{"HistoryPipe", "durak.LOG", nullptr},
+                                           NotAFile{"HistoryRandom", "durak.LOG", "/dev/urandom"}),
+                         [](const ::testing::TestParamInfo<NotAFile>& info) { return std::string(info.param.name); });
+
+// A kill in the middle of the write at exit leaves a temporary file; the next start removes it,
+// and nothing else.
+TEST(InterruptedWrite, TheNextStartRemovesItsLeftovers) {
+    TempFolder dir;
+    for (const char* name : {"durak.INI.Xy12Ab", "durak.LOG.000000", "durak.INI.lock", "notes.txt"})
+        WriteFile(dir.Path(name), "left");
+    ScriptedDialogs dialogs;
+    EXPECT_EQ(RunAndClose(OptionsIn(dir, dir.Path("durak")), dialogs), 0);
+    EXPECT_TRUE(dialogs.errors.empty());
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Root())) names.insert(entry.path().filename());
+    EXPECT_EQ(names, (std::set<std::string>{"durak.INI", "durak.INI.lock", "durak.LOG", "notes.txt"}));
 }
 
 }  // namespace
