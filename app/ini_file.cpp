@@ -17,8 +17,6 @@ namespace durak {
 
 namespace {
 
-constexpr std::uint32_t kNoSection = static_cast<std::uint32_t>(-1);
-
 std::string FullPath(const std::string& path) {
     std::error_code ec;
     auto abs = std::filesystem::absolute(path, ec);
@@ -155,6 +153,19 @@ std::string FirstChars(std::string_view s, std::size_t max) {
 
 std::string Reason(int error) { return std::strerror(error); }
 
+std::size_t KeyHash(std::uint32_t section, std::string_view name) {
+    std::size_t h = 1469598103934665603ull ^ section;
+    for (char c : name) h = (h ^ static_cast<unsigned char>(Lower(c))) * 1099511628211ull;
+    return h ^ (h >> 29);
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (Lower(a[i]) != Lower(b[i])) return false;
+    return true;
+}
+
 // The file a path names, symbolic links followed; a dangling link gives the file it would name.
 // Fails (ELOOP) on a loop of links.
 bool ResolveLinks(const std::string& path, std::string& out) {
@@ -267,19 +278,6 @@ bool ParseIniInteger(const std::string& text, int& out) {
     return true;
 }
 
-std::size_t IniFile::KeyHash::operator()(const KeyName& k) const {
-    std::size_t h = 1469598103934665603ull ^ k.section;
-    for (char c : k.name) h = (h ^ static_cast<unsigned char>(Lower(c))) * 1099511628211ull;
-    return h;
-}
-
-bool IniFile::KeyEqual::operator()(const KeyName& a, const KeyName& b) const {
-    if (a.section != b.section || a.name.size() != b.name.size()) return false;
-    for (std::size_t i = 0; i < a.name.size(); ++i)
-        if (Lower(a.name[i]) != Lower(b.name[i])) return false;
-    return true;
-}
-
 IniFile::IniFile(std::string path) : IniFile(path, path) {}
 
 IniFile::IniFile(std::string path, const std::string& readFrom) : path_(std::move(path)) {
@@ -289,11 +287,49 @@ IniFile::IniFile(std::string path, const std::string& readFrom) : path_(std::mov
 
 std::string_view IniFile::Keep(std::string text) { return owned_.emplace_back(std::move(text)); }
 
+std::uint32_t IniFile::FindKey(std::uint32_t section, std::string_view name, std::size_t hash) const {
+    if (slots_.empty()) return kNone;
+    const std::size_t mask = slots_.size() - 1;
+    const auto tag = static_cast<std::uint32_t>(hash >> 32);
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        const auto [k, slotTag] = slots_[i];
+        if (k == kNone) return kNone;
+        if (slotTag != tag) continue;
+        const Entry& e = keys_[k];
+        if (e.hash == hash && e.section == section && SameName(e.name, name)) return k;
+    }
+}
+
+void IniFile::AddKey(Entry entry) {
+    keys_.push_back(entry);
+    // Linear probing, kept at most half full.
+    auto place = [this](std::uint32_t k) {
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t i = keys_[k].hash & mask;
+        while (slots_[i].first != kNone) i = (i + 1) & mask;
+        slots_[i] = {k, static_cast<std::uint32_t>(keys_[k].hash >> 32)};
+    };
+    if (keys_.size() * 2 > slots_.size()) {
+        std::size_t size = 16;
+        while (size < keys_.size() * 2) size *= 2;
+        size *= 2;
+        slots_.assign(size, {kNone, 0});
+        for (std::uint32_t k = 0; k + 1 < keys_.size(); ++k) place(k);
+    }
+    place(static_cast<std::uint32_t>(keys_.size() - 1));
+}
+
 void IniFile::Parse() {
     const std::string_view all(text_);
-    std::uint32_t current = kNoSection;
+    std::uint32_t current = kNone;
     bool firstCopy = false;
     lineEnding_ = "\n";
+    // Room for a key on every line, so that reading never moves or rehashes the keys.
+    const std::size_t lines = static_cast<std::size_t>(std::count(all.begin(), all.end(), '\n')) + 1;
+    keys_.reserve(lines);
+    std::size_t size = 16;
+    while (size < lines * 2) size *= 2;
+    slots_.assign(size, {kNone, 0});
     for (std::size_t pos = 0; pos < all.size();) {
         const std::size_t newline = all.find('\n', pos);
         const std::size_t next = newline == std::string_view::npos ? all.size() : newline + 1;
@@ -313,7 +349,7 @@ void IniFile::Parse() {
         if (line[0] == '[') {
             const std::size_t close = line.find(']');
             const std::string_view name = close == std::string_view::npos ? "" : Trim(line.substr(1, close - 1));
-            current = kNoSection;
+            current = kNone;
             if (name.empty()) continue;  // keys under a broken header belong nowhere
             const auto [it, fresh] = sectionIndex_.try_emplace(Lower(name), static_cast<std::uint32_t>(sections_.size()));
             if (fresh) sections_.push_back({name, next, {}});
@@ -322,28 +358,33 @@ void IniFile::Parse() {
             continue;
         }
         const std::size_t eq = line.find('=');
-        if (current == kNoSection || eq == std::string_view::npos) continue;
+        if (current == kNone || eq == std::string_view::npos) continue;
         const std::string_view key = Trim(line.substr(0, eq));
         if (key.empty()) continue;
         if (firstCopy) sections_[current].insertAt = next;
+        const std::size_t hash = KeyHash(current, key);
+        if (FindKey(current, key, hash) != kNone) continue;  // of a repeated key the first counts
         Entry entry;
+        entry.section = current;
+        entry.name = key;
+        entry.hash = hash;
         entry.begin = begin;
         entry.end = end;
         entry.value = Trim(line.substr(eq + 1));
-        keys_.try_emplace(KeyName{current, key}, entry);
+        AddKey(entry);
     }
 }
 
 std::uint32_t IniFile::SectionIndex(std::string_view name) const {
     const auto it = sectionIndex_.find(Lower(name));
-    return it == sectionIndex_.end() ? kNoSection : it->second;
+    return it == sectionIndex_.end() ? kNone : it->second;
 }
 
 const IniFile::Entry* IniFile::Find(const std::string& section, const std::string& key) const {
     const std::uint32_t s = SectionIndex(section);
-    if (s == kNoSection) return nullptr;
-    const auto it = keys_.find(KeyName{s, key});
-    return it == keys_.end() ? nullptr : &it->second;
+    if (s == kNone) return nullptr;
+    const std::uint32_t k = FindKey(s, key, KeyHash(s, key));
+    return k == kNone ? nullptr : &keys_[k];
 }
 
 std::string IniFile::ReadString(const std::string& section, const std::string& key, const std::string& def) const {
@@ -366,20 +407,26 @@ bool IniFile::ReadBool(const std::string& section, const std::string& key, bool 
 void IniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
     const std::string sectionName = CleanValue(section);
     std::uint32_t s = SectionIndex(sectionName);
-    if (s == kNoSection) {
+    if (s == kNone) {
         s = static_cast<std::uint32_t>(sections_.size());
         sections_.push_back({Keep(sectionName), kAdded, {}});
         sectionIndex_.emplace(Lower(sectionName), s);
     }
     const std::string keyName = CleanValue(key);
-    auto it = keys_.find(KeyName{s, keyName});
-    if (it == keys_.end()) {
-        it = keys_.try_emplace(KeyName{s, Keep(keyName)}).first;
-        sections_[s].added.push_back({it->first.name, &it->second});
-    } else if (it->second.begin != kAdded && !it->second.written) {
-        replaced_.push_back(&*it);
+    const std::size_t hash = KeyHash(s, keyName);
+    std::uint32_t k = FindKey(s, keyName, hash);
+    if (k == kNone) {
+        Entry entry;
+        entry.section = s;
+        entry.name = Keep(keyName);
+        entry.hash = hash;
+        AddKey(entry);
+        k = static_cast<std::uint32_t>(keys_.size() - 1);
+        sections_[s].added.push_back(k);
+    } else if (keys_[k].begin != kAdded && !keys_[k].written) {
+        replaced_.push_back(k);
     }
-    it->second.written = &owned_.emplace_back(CleanValue(value));
+    keys_[k].written = &owned_.emplace_back(CleanValue(value));
 }
 
 void IniFile::WriteInteger(const std::string& section, const std::string& key, int value) {
@@ -398,14 +445,15 @@ std::string IniFile::Text() const {
     };
     std::vector<Patch> patches;
     std::size_t extra = 0;
-    for (const auto* kv : replaced_) {
-        patches.push_back({kv->second.begin, kv->second.end, std::string(kv->first.name) + '=' + *kv->second.written});
+    for (const std::uint32_t k : replaced_) {
+        const Entry& e = keys_[k];
+        patches.push_back({e.begin, e.end, std::string(e.name) + '=' + *e.written});
         extra += patches.back().text.size();
     }
     for (const Section& s : sections_) {
         if (s.insertAt == kAdded || s.added.empty()) continue;
         std::string lines;
-        for (const auto& [name, entry] : s.added) lines.append(name).append("=").append(*entry->written).append(lineEnding_);
+        for (const std::uint32_t k : s.added) lines.append(keys_[k].name).append("=").append(*keys_[k].written).append(lineEnding_);
         extra += lines.size();
         patches.push_back({s.insertAt, s.insertAt, std::move(lines)});
     }
@@ -432,7 +480,7 @@ std::string IniFile::Text() const {
             out += lineEnding_;  // a blank line between sections
         }
         out.append("[").append(s.name).append("]").append(lineEnding_);
-        for (const auto& [name, entry] : s.added) out.append(name).append("=").append(*entry->written).append(lineEnding_);
+        for (const std::uint32_t k : s.added) out.append(keys_[k].name).append("=").append(*keys_[k].written).append(lineEnding_);
     }
     return out;
 }

@@ -78,32 +78,30 @@ public:
     static constexpr std::size_t kMaxText = 2047;
 
 private:
-    struct KeyName {
-        std::uint32_t section;
-        std::string_view name;
-    };
-    struct KeyHash {
-        std::size_t operator()(const KeyName& k) const;
-    };
-    struct KeyEqual {
-        bool operator()(const KeyName& a, const KeyName& b) const;
-    };
     struct Entry {
+        std::uint32_t section = 0;
+        std::string_view name;
+        std::size_t hash = 0;                      // of section and name, ASCII case folded
         std::size_t begin = kAdded, end = kAdded;  // the line's text in the file, its ending excluded
         std::string_view value;                    // as read, UTF-8
         const std::string* written = nullptr;      // the value written, if any
     };
     struct Section {
         std::string_view name;
-        std::size_t insertAt = kAdded;  // where new keys go: after its first copy's last key line
-        std::vector<std::pair<std::string_view, const Entry*>> added;  // keys written that it lacked
+        std::size_t insertAt = kAdded;       // where new keys go: after its first copy's last key line
+        std::vector<std::uint32_t> added;    // keys written that it lacked, in writing order
     };
     static constexpr std::size_t kAdded = static_cast<std::size_t>(-1);
 
     void Parse();
     std::uint32_t SectionIndex(std::string_view name) const;
+    // The entry of a key, or kNone; its hash is given.
+    std::uint32_t FindKey(std::uint32_t section, std::string_view name, std::size_t hash) const;
+    void AddKey(Entry entry);
     const Entry* Find(const std::string& section, const std::string& key) const;
     std::string_view Keep(std::string text);
+
+    static constexpr std::uint32_t kNone = static_cast<std::uint32_t>(-1);
 
     std::string path_;
     std::string text_;        // the file's bytes as read
@@ -111,8 +109,10 @@ private:
     std::deque<std::string> owned_;  // decoded lines, written names and values: stable storage
     std::vector<Section> sections_;
     std::unordered_map<std::string, std::uint32_t> sectionIndex_;  // by lower-case name
-    std::unordered_map<KeyName, Entry, KeyHash, KeyEqual> keys_;
-    std::vector<const std::pair<const KeyName, Entry>*> replaced_;  // keys of the file written, in order
+    std::vector<Entry> keys_;            // the first of each key, then the keys written that were not there
+    // Open-addressing index into keys_: an index (kNone: empty) with its hash's upper half.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> slots_;
+    std::vector<std::uint32_t> replaced_;  // keys of the file that were written, in writing order
 };
 
 // Parses a whole value as the integer reader does; false when it is not a number.

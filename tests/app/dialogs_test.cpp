@@ -5,12 +5,15 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
+#include <optional>
 
 #include "app/about.h"
 #include "app/centring.h"
+#include "app/dialogs.h"
 #include "app/my_close_game.h"
 #include "app/qt_platform.h"
 #include "tests/support/fake_dialogs.h"
@@ -196,6 +199,31 @@ TEST(QtTimer, TicksItsHandlerAtItsInterval) {
     timer.Stop();
     EXPECT_FALSE(timer.IsActive());
     EXPECT_EQ(ticks, 3);
+}
+
+// The error box quotes a path that may hold anything: a folder named like markup stays text.
+TEST(QtDialogs, TheErrorBoxShowsItsTextAsPlainText) {
+    const QString text = QStringLiteral("Unable to write to /home/<h1>big</h1><img src=\"x.png\">/durak.INI\nPermission denied");
+    std::optional<Qt::TextFormat> format;
+    QString shown;
+    auto closeBox = [&](bool record) {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (!box || !box->isVisible()) continue;
+            if (record) {
+                const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+                format = label ? label->textFormat() : box->textFormat();
+                shown = box->text();
+            }
+            box->done(QMessageBox::Ok);
+        }
+    };
+    QTimer::singleShot(0, [&] { closeBox(true); });
+    QTimer::singleShot(5000, [&] { closeBox(false); });  // a safety net, not a measure
+    QtDialogs().ShowError(nullptr, text);
+    ASSERT_TRUE(format.has_value());
+    EXPECT_EQ(*format, Qt::PlainText);
+    EXPECT_EQ(shown, text);
 }
 
 }  // namespace
