@@ -281,8 +281,23 @@ bool ParseIniInteger(const std::string& text, int& out) {
 IniFile::IniFile(std::string path) : IniFile(path, path) {}
 
 IniFile::IniFile(std::string path, const std::string& readFrom) : path_(std::move(path)) {
-    text_ = ReadRegularFile(readFrom);
+    *text_ = ReadRegularFile(readFrom);
     Parse();
+}
+
+IniFile::IniFile(const IniFile& other) : path_(other.path_), text_(std::make_unique<std::string>(other.Bytes())) {
+    Parse();
+    for (const Write& w : other.writes_) WriteString(w.section, w.key, w.value);
+}
+
+IniFile& IniFile::operator=(const IniFile& other) {
+    if (this != &other) *this = IniFile(other);
+    return *this;
+}
+
+const std::string& IniFile::Bytes() const {
+    static const std::string kNothing;
+    return text_ ? *text_ : kNothing;  // a moved-from file holds nothing
 }
 
 std::string_view IniFile::Keep(std::string text) { return owned_.emplace_back(std::move(text)); }
@@ -320,7 +335,7 @@ void IniFile::AddKey(Entry entry) {
 }
 
 void IniFile::Parse() {
-    const std::string_view all(text_);
+    const std::string_view all(Bytes());
     std::uint32_t current = kNone;
     bool firstCopy = false;
     lineEnding_ = "\n";
@@ -405,6 +420,7 @@ bool IniFile::ReadBool(const std::string& section, const std::string& key, bool 
 }
 
 void IniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
+    writes_.push_back({section, key, value});
     const std::string sectionName = CleanValue(section);
     std::uint32_t s = SectionIndex(sectionName);
     if (s == kNone) {
@@ -463,15 +479,16 @@ std::string IniFile::Text() const {
     });
 
     std::string out;
-    out.reserve(text_.size() + extra + 64);
+    const std::string& text = Bytes();
+    out.reserve(text.size() + extra + 64);
     std::size_t copied = 0;
     for (const Patch& p : patches) {
-        out.append(text_, copied, p.begin - copied);
-        if (p.begin == p.end && p.begin == text_.size() && !text_.empty() && text_.back() != '\n') out += lineEnding_;
+        out.append(text, copied, p.begin - copied);
+        if (p.begin == p.end && p.begin == text.size() && !text.empty() && text.back() != '\n') out += lineEnding_;
         out += p.text;
         copied = p.end;
     }
-    out.append(text_, copied, std::string::npos);
+    out.append(text, copied, std::string::npos);
 
     for (const Section& s : sections_) {
         if (s.insertAt != kAdded) continue;

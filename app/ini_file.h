@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -45,8 +46,12 @@ public:
     // Reads readFrom but saves to path (a file that has moved and not been written yet).
     IniFile(std::string path, const std::string& readFrom);
 
-    IniFile(const IniFile&) = delete;
-    IniFile& operator=(const IniFile&) = delete;
+    // A copy reads the same text and repeats the writes made so far.
+    IniFile(const IniFile& other);
+    IniFile& operator=(const IniFile& other);
+    IniFile(IniFile&&) noexcept = default;
+    IniFile& operator=(IniFile&&) noexcept = default;
+    ~IniFile() = default;
 
     const std::string& Path() const { return path_; }
 
@@ -100,11 +105,18 @@ private:
     void AddKey(Entry entry);
     const Entry* Find(const std::string& section, const std::string& key) const;
     std::string_view Keep(std::string text);
+    const std::string& Bytes() const;
 
     static constexpr std::uint32_t kNone = static_cast<std::uint32_t>(-1);
 
     std::string path_;
-    std::string text_;        // the file's bytes as read
+    struct Write {
+        std::string section, key, value;
+    };
+
+    // The file's bytes as read, on the heap so that views into them survive a move.
+    std::unique_ptr<std::string> text_ = std::make_unique<std::string>();
+    std::vector<Write> writes_;  // in order, for a copy to repeat
     std::string lineEnding_;  // of the file's first line; "\n" for a file without one
     std::deque<std::string> owned_;  // decoded lines, written names and values: stable storage
     std::vector<Section> sections_;

@@ -178,6 +178,24 @@ TEST(IniFile, LinesNotWrittenStayInPlaceByteForByte) {
     }
 }
 
+TEST(IniFile, CopiesAndMovesKeepTheTextAndTheWrites) {
+    TempFolder dir;
+    WriteFile(dir.Path("a.INI"), "[A]\nk=1\n");  // short enough to live inside a string object
+    IniFile original(dir.Path("a.INI"));
+    original.WriteString("A", "j", "2");
+    IniFile copy = original;
+    copy.WriteString("A", "k", "3");
+    EXPECT_EQ(original.Text(), "[A]\nk=1\nj=2\n");
+    EXPECT_EQ(copy.Text(), "[A]\nk=3\nj=2\n");
+    IniFile moved = std::move(copy);
+    EXPECT_EQ(moved.ReadString("A", "k", ""), "3");
+    EXPECT_EQ(moved.Text(), "[A]\nk=3\nj=2\n");
+    moved = original;
+    EXPECT_EQ(moved.Text(), original.Text());
+    moved.Save();
+    EXPECT_EQ(ReadFile(dir.Path("a.INI")), "[A]\nk=1\nj=2\n");
+}
+
 TEST(IniFile, TheWholeWindows1251CodePageIsRead) {
     TempFolder dir;
     std::string high;
