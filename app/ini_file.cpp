@@ -339,11 +339,13 @@ void IniFile::Parse() {
     std::uint32_t current = kNone;
     bool firstCopy = false;
     lineEnding_ = "\n";
-    // Room for a key on every line, so that reading never moves or rehashes the keys.
+    // Room for a key on every line of an ordinary file, so that reading it never moves or
+    // rehashes the keys; a file of millions of lines grows the room as its keys come.
     const std::size_t lines = static_cast<std::size_t>(std::count(all.begin(), all.end(), '\n')) + 1;
-    keys_.reserve(lines);
+    const std::size_t room = std::min<std::size_t>(lines, 1 << 20);
+    keys_.reserve(room);
     std::size_t size = 16;
-    while (size < lines * 2) size *= 2;
+    while (size < room * 2) size *= 2;
     slots_.assign(size, {kNone, 0});
     for (std::size_t pos = 0; pos < all.size();) {
         const std::size_t newline = all.find('\n', pos);
