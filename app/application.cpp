@@ -29,8 +29,12 @@ void Application::Start() {
     }
     form_->about().SetPlacementOwner(form_.get());
 
-    paths_ = options_.fallbackDir.empty() ? LocateSettingsFiles(options_.exePath)
-                                          : LocateSettingsFiles(options_.exePath, options_.fallbackDir);
+    if (options_.installed)
+        paths_ = options_.fallbackDir.empty() ? LocateInstalledSettingsFiles(options_.exePath)
+                                              : LocateInstalledSettingsFiles(options_.exePath, options_.fallbackDir);
+    else
+        paths_ = options_.fallbackDir.empty() ? LocateSettingsFiles(options_.exePath)
+                                              : LocateSettingsFiles(options_.exePath, options_.fallbackDir);
     ini_ = std::make_unique<IniFile>(paths_.settingsFile);
     const AppSettings read = ReadAppSettings(*ini_, ReadIdentity());
     TForm1& f = *form_;

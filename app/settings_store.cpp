@@ -55,6 +55,17 @@ SettingsPaths LocateSettingsFiles(const std::string& exePath) {
     return LocateSettingsFiles(exePath, UserConfigFolder());
 }
 
+SettingsPaths LocateInstalledSettingsFiles(const std::string& exePath, const std::string& configDir) {
+    std::error_code ec;
+    fs::create_directories(configDir, ec);  // a failure shows later as a write error
+    const std::string stem = (fs::path(configDir) / fs::path(StemFor(exePath)).filename()).string();
+    return {stem + "INI", stem + "LOG"};
+}
+
+SettingsPaths LocateInstalledSettingsFiles(const std::string& exePath) {
+    return LocateInstalledSettingsFiles(exePath, UserConfigFolder());
+}
+
 AppSettings ReadAppSettings(const IniFile& ini, const Identity& identity) {
     AppSettings s;
     const Settings d;
