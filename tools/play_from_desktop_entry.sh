@@ -6,7 +6,7 @@
 #   tools/play_from_desktop_entry.sh DESKTOP-FILE HOME-FOLDER [FOLDER-FOR-PATH]
 # The home folder becomes the player's $HOME (given to "nobody" when run as root); the optional
 # folder goes first on the PATH, as ~/.local/bin does in a desktop session. DURAK_TEST_DISPLAY
-# picks the X display number (a random one from 200 otherwise).
+# picks the X display number (a free one from a random start at 200 otherwise).
 set -euo pipefail
 
 desktop=$1
@@ -36,7 +36,12 @@ fi
 # The Exec command without its field codes, found on the PATH as a desktop would.
 exec_line=$(sed -n 's/^Exec=//p' "$desktop" | sed 's/ *%[fFuUdDnNickvm]//g')
 
-display=:${DURAK_TEST_DISPLAY:-$((200 + RANDOM % 100))}
+number=${DURAK_TEST_DISPLAY:-}
+if [ -z "$number" ]; then
+  number=$((200 + RANDOM % 100))
+  while [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ]; do number=$((number + 1)); done
+fi
+display=:$number
 Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.05; done
