@@ -46,8 +46,10 @@ CommandLine ParseApplicationArguments(const QStringList& arguments) {
     parser.addOptions({help, version, seed, replay});
 
     if (!parser.parse(arguments)) {
-        if (!parser.unknownOptionNames().isEmpty())
+        if (!parser.unknownOptionNames().isEmpty()) {
             cl.error = "неизвестный параметр " + Quoted(AsTyped(arguments, parser.unknownOptionNames().front()));
+            cl.unknownArgument = true;
+        }
         else if (arguments.back().endsWith(QLatin1String("-seed")))
             cl.error = "после --seed нужно число";
         else if (arguments.back().endsWith(QLatin1String("-replay")))
@@ -58,6 +60,7 @@ CommandLine ParseApplicationArguments(const QStringList& arguments) {
     }
     if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty()) {
         cl.error = "лишний аргумент " + Quoted(extra.front());
+        cl.unknownArgument = true;
         return cl;
     }
     cl.showHelp = parser.isSet(help);

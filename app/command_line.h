@@ -16,6 +16,7 @@ struct CommandLine {
     std::optional<std::uint32_t> seed;  // a fixed seed for the random generator
     std::string replayFile;             // a history file to watch instead of playing
     std::string error;                  // non-empty when the arguments were not understood
+    bool unknownArgument = false;       // the error names an option or argument the program does not know
 };
 
 // args: the arguments after the program's name.

@@ -61,10 +61,15 @@ bool PrintRequestedText(const durak::CommandLine& cl) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // A line asking only for text is answered before the application object, so it needs no display.
+    // Text requests and mistakes in the program's own options are answered before the application
+    // object, so they need no display; an unknown option may be Qt's and waits for it.
     if (const durak::CommandLine early = durak::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-        early.error.empty() && PrintRequestedText(early))
+        !early.error.empty() && !early.unknownArgument) {
+        PrintUsageError(early.error);
+        return 2;
+    } else if (early.error.empty() && PrintRequestedText(early)) {
         return 0;
+    }
 
     QApplication::setApplicationName(QStringLiteral("durak"));
     QApplication::setApplicationVersion(QString::fromLatin1(durak::kVersionText));

@@ -71,6 +71,9 @@ TEST(CommandLine, ArgumentsLeftByTheApplicationObject) {
         EXPECT_EQ(c.replayFile, r.replayFile) << line;
         if (r.error.empty()) EXPECT_EQ(c.error, "") << line;
         else EXPECT_NE(c.error.find(r.error), std::string::npos) << line << ": " << c.error;
+        // Only an unknown option or argument may be Qt's, to be read again after the application object.
+        const bool unknown = r.error.find("неизвестный") == 0 || r.error.find("лишний") == 0;
+        EXPECT_EQ(c.unknownArgument, unknown) << line;
     }
 }
 

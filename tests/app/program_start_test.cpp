@@ -75,6 +75,7 @@ TEST_F(ProgramStart, QtOptionsPassThroughAndTheProgramsMistakesEndWithCodeTwo) {
              {{"-qwindowtitle", "Дурак", "--seed=9"}, true, 0, "first-paint", ""},
              {{"--frobnicate"}, true, 2, "", "неизвестный параметр «--frobnicate»\nИспользование: durak"},
              {{"-platform", "offscreen", "--seed", "junk"}, false, 2, "", "--seed: нужно целое число"},
+             {{"--seed", "junk"}, false, 2, "", "--seed: нужно целое число"},  // no display needed
              {{"--seed", "1", "extra"}, true, 2, "", "лишний аргумент «extra»"},
              // Text only: answered without a display.
              {{"--version"}, false, 0, "2.00.11 BETA\n", ""},
