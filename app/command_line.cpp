@@ -49,13 +49,13 @@ CommandLine ParseApplicationArguments(const QStringList& arguments) {
         if (!parser.unknownOptionNames().isEmpty()) {
             cl.error = "неизвестный параметр " + Quoted(AsTyped(arguments, parser.unknownOptionNames().front()));
             cl.unknownArgument = true;
-        }
-        else if (arguments.back().endsWith(QLatin1String("-seed")))
+        } else if (arguments.back().endsWith(QLatin1String("-seed"))) {
             cl.error = "после --seed нужно число";
-        else if (arguments.back().endsWith(QLatin1String("-replay")))
+        } else if (arguments.back().endsWith(QLatin1String("-replay"))) {
             cl.error = "после --replay нужно имя файла истории";
-        else
-            cl.error = parser.errorText().toStdString();
+        } else {
+            cl.error = parser.errorText().toStdString();  // a value given to --help or --version
+        }
         return cl;
     }
     if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty()) {

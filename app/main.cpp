@@ -43,10 +43,6 @@ private:
     bool done_ = false;
 };
 
-}  // namespace
-
-namespace {
-
 void PrintUsageError(const std::string& error) {
     std::fprintf(stderr, "%s\n%s", error.c_str(), durak::UsageText("durak").c_str());
 }
