@@ -9,6 +9,7 @@
 #include "app/application.h"
 #include "app/install_layout.h"
 #include "app/main_window.h"
+#include "app/settings_store.h"
 #include "tests/support/fake_dialogs.h"
 #include "tests/support/temp_folder.h"
 
@@ -68,6 +69,34 @@ TEST(InstallLayout, AnInstalledCopyKeepsItsFilesInTheConfigurationFolderABuildCo
             EXPECT_TRUE(std::filesystem::exists(where + name)) << installed << " " << name;
             EXPECT_FALSE(std::filesystem::exists(elsewhere + name)) << installed << " " << name;
         }
+    }
+}
+
+TEST(InstallLayout, AnUpdateTakesOverTheFilesAnEarlierVersionKeptInLibDurak) {
+    struct Row {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> files;  // relative path, contents
+        std::string settings, history;                            // expected in the configuration folder
+    };
+    for (const Row& r : std::vector<Row>{
+             {"earlier files", {{"p/lib/durak/durak.INI", "old"}, {"p/lib/durak/durak.LOG", "h"}}, "old", "h"},
+             {"earlier settings only", {{"p/lib/durak/durak.INI", "old"}}, "old", ""},
+             {"the configuration folder wins",
+              {{"p/lib/durak/durak.INI", "old"}, {"p/lib/durak/durak.LOG", "h"}, {"config/durak.INI", "new"}},
+              "new",
+              ""},
+             {"nothing earlier", {}, "", ""},
+         }) {
+        TempFolder root;
+        std::filesystem::create_directories(root.Path("p/bin"));
+        for (const auto& [path, text] : r.files) {
+            std::filesystem::create_directories(std::filesystem::path(root.Path(path)).parent_path());
+            WriteFile(root.Path(path), text);
+        }
+        const SettingsPaths p = LocateInstalledSettingsFiles(root.Path("p/bin/durak"), root.Path("config"));
+        EXPECT_EQ(p.settingsFile, root.Path("config/durak.INI")) << r.what;
+        EXPECT_EQ(ReadFile(p.settingsFile), r.settings) << r.what;
+        EXPECT_EQ(ReadFile(p.historyFile), r.history) << r.what;
     }
 }
 
