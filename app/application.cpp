@@ -29,12 +29,17 @@ void Application::Start() {
     }
     form_->about().SetPlacementOwner(form_.get());
 
-    paths_ = options_.fallbackDir.empty() ? LocateSettingsFiles(options_.exePath)
-                                          : LocateSettingsFiles(options_.exePath, options_.fallbackDir);
+    if (options_.installed)
+        paths_ = options_.fallbackDir.empty() ? LocateInstalledSettingsFiles(options_.exePath)
+                                              : LocateInstalledSettingsFiles(options_.exePath, options_.fallbackDir);
+    else
+        paths_ = options_.fallbackDir.empty() ? LocateSettingsFiles(options_.exePath)
+                                              : LocateSettingsFiles(options_.exePath, options_.fallbackDir);
     // Temporary files of a write that a kill interrupted in an earlier run.
     IniFile::RemoveLeftovers(paths_.settingsFile);
     IniFile::RemoveLeftovers(paths_.historyFile);
-    ini_ = std::make_unique<IniFile>(paths_.settingsFile, paths_.readSettingsFrom);
+    const std::string& readFrom = paths_.readSettingsFrom.empty() ? paths_.settingsFile : paths_.readSettingsFrom;
+    ini_ = std::make_unique<IniFile>(paths_.settingsFile, readFrom);
     const AppSettings read = ReadAppSettings(*ini_, ReadIdentity());
     TForm1& f = *form_;
     f.cfg = read.cfg;

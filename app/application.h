@@ -23,6 +23,7 @@ struct StartOptions {
     CalendarDate today{};       // for the outdated-version test
     std::optional<std::uint32_t> seed;  // a fixed seed; the clock's otherwise
     std::string fallbackDir;    // settings folder when the program's own cannot be written; empty = XDG
+    bool installed = false;     // an installed copy keeps its files in the settings folder above, always
 };
 
 class Application {

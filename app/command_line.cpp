@@ -1,5 +1,8 @@
-// The program's command line: --help, --version and --seed N.
+// The program's command line: --help, --version, --seed N and --replay FILE, read with Qt's parser
+// after the application object has taken out Qt's own options.
 #include "app/command_line.h"
+
+#include <QCommandLineParser>
 
 namespace durak {
 
@@ -17,42 +20,85 @@ bool ParseSeed(const std::string& text, std::uint32_t& out) {
     return true;
 }
 
+std::string Quoted(const QString& text) { return "«" + text.toStdString() + "»"; }
+
+// The argument as the player typed it ("--bad=1", "-bad") for an option the parser reports as "bad".
+QString AsTyped(const QStringList& arguments, const QString& name) {
+    for (const QString& a : arguments.mid(1)) {
+        if (!a.startsWith(QLatin1Char('-'))) continue;
+        QString bare = a.mid(a.startsWith(QLatin1String("--")) ? 2 : 1);
+        if (bare.section(QLatin1Char('='), 0, 0) == name) return a;
+    }
+    return QLatin1Char('-') + name;
+}
+
 }  // namespace
 
-CommandLine ParseCommandLine(const std::vector<std::string>& args) {
+CommandLine ParseApplicationArguments(const QStringList& arguments) {
     CommandLine cl;
-    for (std::size_t i = 0; i < args.size() && cl.error.empty(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--help" || a == "-h") {
-            cl.showHelp = true;
-        } else if (a == "--version") {
-            cl.showVersion = true;
-        } else if (a == "--seed" || a.rfind("--seed=", 0) == 0) {
-            std::string value;
-            if (a == "--seed") {
-                if (i + 1 == args.size()) {
-                    cl.error = "после --seed нужно число";
-                    break;
-                }
-                value = args[++i];
-            } else {
-                value = a.substr(7);
-            }
-            std::uint32_t seed;
-            if (!ParseSeed(value, seed)) {
-                cl.error = "--seed: нужно целое число от 0 до 4294967295, а не «" + value + "»";
-                break;
-            }
-            if (cl.seed) {
-                cl.error = "--seed указан дважды";
-                break;
-            }
-            cl.seed = seed;
+    QCommandLineParser parser;
+    // "-seed 5" reads as "--seed 5", and "-frob" is one unknown option, not four.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringLiteral("version"));
+    const QCommandLineOption seed(QStringLiteral("seed"), QString(), QStringLiteral("N"));
+    const QCommandLineOption replay(QStringLiteral("replay"), QString(), QStringLiteral("FILE"));
+    parser.addOptions({help, version, seed, replay});
+
+    if (!parser.parse(arguments)) {
+        if (!parser.unknownOptionNames().isEmpty()) {
+            cl.error = "неизвестный параметр " + Quoted(AsTyped(arguments, parser.unknownOptionNames().front()));
+            cl.unknownArgument = true;
+        } else if (arguments.back().endsWith(QLatin1String("-seed"))) {
+            cl.error = "после --seed нужно число";
+        } else if (arguments.back().endsWith(QLatin1String("-replay"))) {
+            cl.error = "после --replay нужно имя файла истории";
         } else {
-            cl.error = "неизвестный параметр «" + a + "»";
+            cl.error = parser.errorText().toStdString();  // a value given to --help or --version
         }
+        return cl;
+    }
+    if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty()) {
+        cl.error = "лишний аргумент " + Quoted(extra.front());
+        cl.unknownArgument = true;
+        return cl;
+    }
+    cl.showHelp = parser.isSet(help);
+    cl.showVersion = parser.isSet(version);
+
+    const QStringList seeds = parser.values(seed);
+    if (seeds.size() > 1) {
+        cl.error = "--seed указан дважды";
+        return cl;
+    }
+    if (!seeds.isEmpty()) {
+        std::uint32_t value;
+        if (!ParseSeed(seeds.front().toStdString(), value)) {
+            cl.error = "--seed: нужно целое число от 0 до 4294967295, а не " + Quoted(seeds.front());
+            return cl;
+        }
+        cl.seed = value;
+    }
+
+    const QStringList replays = parser.values(replay);
+    if (replays.size() > 1) {
+        cl.error = "--replay указан дважды";
+        return cl;
+    }
+    if (!replays.isEmpty()) {
+        if (replays.front().isEmpty()) {
+            cl.error = "после --replay нужно имя файла истории";
+            return cl;
+        }
+        cl.replayFile = replays.front().toStdString();
     }
     return cl;
+}
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args) {
+    QStringList arguments{QStringLiteral("durak")};
+    for (const std::string& a : args) arguments << QString::fromStdString(a);
+    return ParseApplicationArguments(arguments);
 }
 
 std::string UsageText(const std::string& programName) {
@@ -60,10 +106,14 @@ std::string UsageText(const std::string& programName) {
            " [параметры]\n"
            "Карточная игра «дурак» (подкидной и переводной) против компьютера.\n"
            "\n"
-           "  --help      показать эту справку и выйти\n"
-           "  --version   показать версию программы и выйти\n"
-           "  --seed N    начать генератор случайных чисел с числа N (0..4294967295),\n"
-           "              чтобы раздачи повторялись\n";
+           "  --help          показать эту справку и выйти\n"
+           "  --version       показать версию программы и выйти\n"
+           "  --seed N        начать генератор случайных чисел с числа N (0..4294967295),\n"
+           "                  чтобы раздачи повторялись\n"
+           "  --replay FILE   показать игру, записанную в файле истории\n"
+           "\n"
+           "Понимает и общие параметры программ на Qt: -style, -platform, -display, -reverse,\n"
+           "-session и другие.\n";
 }
 
 }  // namespace durak

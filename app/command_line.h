@@ -1,6 +1,8 @@
-// The program's command line: --help, --version and --seed N.
+// The program's command line: --help, --version, --seed N and --replay FILE; Qt's own options
+// (-style, -platform, -display, -reverse, -session ...) are taken out by the application object.
 #pragma once
 
+#include <QStringList>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,11 +14,16 @@ struct CommandLine {
     bool showHelp = false;
     bool showVersion = false;
     std::optional<std::uint32_t> seed;  // a fixed seed for the random generator
+    std::string replayFile;             // a history file to watch instead of playing
     std::string error;                  // non-empty when the arguments were not understood
+    bool unknownArgument = false;       // the error names an option or argument the program does not know
 };
 
 // args: the arguments after the program's name.
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
+
+// arguments: QCoreApplication::arguments(), the program's name first.
+CommandLine ParseApplicationArguments(const QStringList& arguments);
 
 // The text --help prints.
 std::string UsageText(const std::string& programName);

@@ -1,8 +1,7 @@
 // Opening the program's home page in the system's browser.
 #include "app/home_page.h"
 
-#include <QProcess>
-#include <QUrl>
+#include <QDesktopServices>
 
 namespace durak {
 
@@ -13,12 +12,11 @@ bool IsWebAddress(const QString& address) {
            !url.host().isEmpty() && !address.trimmed().startsWith(QLatin1Char('-'));
 }
 
-bool OpenHomePage(const QString& address, const Launcher& launch) {
+bool OpenHomePage(const QString& address, const UrlOpener& open) {
     if (!IsWebAddress(address)) return false;
-    const QString program = QStringLiteral("xdg-open");
-    const QStringList arguments{address};
-    if (launch) return launch(program, arguments);
-    return QProcess::startDetached(program, arguments);
+    const QUrl url(address, QUrl::StrictMode);
+    if (open) return open(url);
+    return QDesktopServices::openUrl(url);
 }
 
 }  // namespace durak

@@ -2,21 +2,22 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
+#include <QUrl>
 #include <functional>
 
 namespace durak {
 
 inline constexpr const char* kDefaultHomePage = "https://durak2000.example.org/";
 
-// Starts a program with an argument list, without a shell; true when it started.
-using Launcher = std::function<bool(const QString& program, const QStringList& arguments)>;
+// Hands an address to the desktop; true when it was taken.
+using UrlOpener = std::function<bool(const QUrl& url)>;
 
 // Only absolute http and https addresses with a host are opened.
 bool IsWebAddress(const QString& address);
 
-// HomePageClick: starts "xdg-open" with the address as its only argument and returns at
-// once; anything but a web address is refused. An empty launcher starts a detached process.
-bool OpenHomePage(const QString& address, const Launcher& launch = {});
+// HomePageClick: hands the address to the desktop's browser through Qt's desktop services (which
+// also reach it from inside a sandbox) and returns at once; anything but a web address is refused.
+// An empty opener uses the desktop services.
+bool OpenHomePage(const QString& address, const UrlOpener& open = {});
 
 }  // namespace durak

@@ -3,12 +3,19 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTimer>
+#include <QTranslator>
 #include <cstdio>
 #include <ctime>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "app/application.h"
 #include "app/command_line.h"
 #include "app/dialogs.h"
+#include "app/install_layout.h"
+#include "app/program_icon.h"
+#include "app/qt_translations.h"
 #include "game/version.h"
 
 namespace {
@@ -36,30 +43,51 @@ private:
     bool done_ = false;
 };
 
+void PrintUsageError(const std::string& error) {
+    std::fprintf(stderr, "%s\n%s", error.c_str(), durak::UsageText("durak").c_str());
+}
+
+// Answers --help and --version; false when the line asks for neither.
+bool PrintRequestedText(const durak::CommandLine& cl) {
+    if (cl.showHelp) std::fputs(durak::UsageText("durak").c_str(), stdout);
+    else if (cl.showVersion) std::printf("%s\n", durak::kVersionText);
+    return cl.showHelp || cl.showVersion;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    const durak::CommandLine cl = durak::ParseCommandLine(args);
+    // Text requests and mistakes in the program's own options are answered before the application
+    // object, so they need no display; an unknown option may be Qt's and waits for it.
+    if (const durak::CommandLine early = durak::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+        !early.error.empty() && !early.unknownArgument) {
+        PrintUsageError(early.error);
+        return 2;
+    } else if (early.error.empty() && PrintRequestedText(early)) {
+        return 0;
+    }
+
+    QApplication::setApplicationName(QStringLiteral("durak"));
+    QApplication::setApplicationVersion(QString::fromLatin1(durak::kVersionText));
+    QGuiApplication::setDesktopFileName(QStringLiteral("durak"));
+    // The application object takes Qt's own options (-style, -platform, -display, -reverse, -session ...)
+    // out of the arguments; the rest are the program's.
+    QApplication app(argc, argv);
+    const std::unique_ptr<QTranslator> qtTexts = durak::LoadQtTranslations();
+    const durak::CommandLine cl = durak::ParseApplicationArguments(QApplication::arguments());
     if (!cl.error.empty()) {
-        std::fprintf(stderr, "%s\n%s", cl.error.c_str(), durak::UsageText("durak").c_str());
+        PrintUsageError(cl.error);
         return 2;
     }
-    if (cl.showHelp) {
-        std::fputs(durak::UsageText("durak").c_str(), stdout);
-        return 0;
-    }
-    if (cl.showVersion) {
-        std::printf("%s\n", durak::kVersionText);
-        return 0;
-    }
+    if (PrintRequestedText(cl)) return 0;
+    QApplication::setWindowIcon(durak::ProgramIcon());
 
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("durak"));
-
+    const durak::InstallLayout layout =
+        durak::FindInstallLayout(QFileInfo(QApplication::applicationFilePath()).absolutePath());
     durak::StartOptions options;
     options.exePath = QFileInfo(QApplication::applicationFilePath()).absoluteFilePath().toStdString();
-    options.programFolder = QApplication::applicationDirPath();
+    options.programFolder = layout.dataFolder;
+    options.installed = layout.installed;
     options.today = durak::Today();
     const QByteArray today = qgetenv("DURAK_TODAY");
     if (int y, m, d; !today.isEmpty() && std::sscanf(today.constData(), "%d-%d-%d", &y, &m, &d) == 3)

@@ -13,6 +13,7 @@
 #include "app/my_close_game.h"
 #include "app/options.h"
 #include "app/options_exchange.h"
+#include "app/program_icon.h"
 #include "app/sound_player.h"
 #include "app/table_widget.h"
 #include "app/title.h"
@@ -39,7 +40,7 @@ TForm1::TForm1(Dialogs& dialogs, const QString& programFolder, std::uint32_t see
       options_(new TOptions(this)),
       help_(new HelpWindow(programFolder)) {
     setWindowTitle(QStringLiteral("Дурак"));
-    setWindowIcon(QIcon(QPixmap(QStringLiteral(":/pictures/ICON32"))));
+    setWindowIcon(ProgramIcon());
     setCentralWidget(table_);
 
     view_ = std::make_unique<QtTableView>(state, cfg, *pictures_, timer3_, timer2_,

@@ -66,6 +66,25 @@ SettingsPaths LocateSettingsFiles(const std::string& exePath) {
     return LocateSettingsFiles(exePath, UserConfigFolder());
 }
 
+SettingsPaths LocateInstalledSettingsFiles(const std::string& exePath, const std::string& configDir) {
+    std::error_code ec;
+    fs::create_directories(configDir, ec);  // a failure shows later as a write error
+    const std::string name = fs::path(StemFor(exePath)).filename().string();
+    const std::string stem = (fs::path(configDir) / name).string();
+    // Earlier versions installed the program, and kept these files, in <prefix>/lib/durak: the
+    // first start of this one takes them over, so the score and options survive the update.
+    const fs::path earlier = fs::path(exePath).parent_path() / ".." / "lib" / "durak" / name;
+    if (!fs::exists(stem + "INI", ec) && fs::is_regular_file(earlier.string() + "INI", ec)) {
+        fs::copy_file(earlier.string() + "INI", stem + "INI", ec);
+        if (!fs::exists(stem + "LOG", ec)) fs::copy_file(earlier.string() + "LOG", stem + "LOG", ec);
+    }
+    return {stem + "INI", stem + "LOG"};
+}
+
+SettingsPaths LocateInstalledSettingsFiles(const std::string& exePath) {
+    return LocateInstalledSettingsFiles(exePath, UserConfigFolder());
+}
+
 AppSettings ReadAppSettings(const IniFile& ini, const Identity& identity) {
     AppSettings s;
     const Settings d;

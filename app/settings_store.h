@@ -41,6 +41,12 @@ SettingsPaths LocateSettingsFiles(const std::string& exePath, const std::string&
 // The same with $XDG_CONFIG_HOME/durak (default ~/.config/durak) as the fallback.
 SettingsPaths LocateSettingsFiles(const std::string& exePath);
 
+// An installed copy's two files, always in configDir (created), named as beside the executable;
+// files an earlier version kept in <prefix>/lib/durak are copied there when configDir has none.
+SettingsPaths LocateInstalledSettingsFiles(const std::string& exePath, const std::string& configDir);
+// The same in $XDG_CONFIG_HOME/durak (default ~/.config/durak).
+SettingsPaths LocateInstalledSettingsFiles(const std::string& exePath);
+
 // Reads every key with its default; the user name defaults to the owner's name. Values
 // outside the options dialog's ranges are brought to the nearest bound.
 AppSettings ReadAppSettings(const IniFile& ini, const Identity& identity);

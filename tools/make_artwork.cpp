@@ -787,7 +787,8 @@ void SaveContactSheet(const QString& path, const std::vector<QImage>& cards, con
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   if (argc < 2) {
-    std::fprintf(stderr, "usage: make_artwork <output folder> [contact sheet.png]\n");
+    std::fprintf(stderr, "usage: make_artwork <output folder> [contact sheet.png]\n"
+                         "  (the program's icons go to <output folder>/../icons/hicolor)\n");
     return 2;
   }
   QDir dir(QString::fromLocal8Bit(argv[1]));
@@ -832,6 +833,11 @@ int main(int argc, char** argv) {
   for (const auto& [name, img] : pictures) {
     ok &= Save(img, dir, name);
     if (img.width() <= 96) small.push_back(img);
+  }
+  // The program's icon in the hicolor theme's sizes, each drawn for its size, beside the pictures folder.
+  for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    QDir sized(dir.filePath(QString("../icons/hicolor/%1x%1/apps").arg(size)));
+    ok &= QDir().mkpath(sized.path()) && Save(ProgramIcon(size), sized, "durak");
   }
   if (argc > 2) SaveContactSheet(QString::fromLocal8Bit(argv[2]), cards, small);
   return ok ? 0 : 1;

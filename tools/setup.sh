@@ -9,9 +9,10 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${DURAK_BUILD_DIR:-$root/build}
 
 packages=(cmake ninja-build g++ pkg-config
-          qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev
+          qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-translations-l10n
           libgtest-dev libgmock-dev libbenchmark-dev
-          fonts-liberation xvfb xauth libgl1-mesa-dev)
+          fonts-liberation xvfb xauth libgl1-mesa-dev
+          xdotool desktop-file-utils appstream dpkg-dev file)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -37,7 +38,8 @@ case "$mode" in
     exec "$build/durak"
     ;;
   test)
-    configure "$build"
+    # DURAK_INSTALL_TESTS=1 adds the install and package checks (the latter installs a system package).
+    configure "$build" -DDURAK_INSTALL_TESTS="${DURAK_INSTALL_TESTS:-0}"
     cmake --build "$build" -j "$(nproc)"
     export QT_QPA_PLATFORM=offscreen
     ctest --test-dir "$build" --output-on-failure -j "$(nproc)"

@@ -1,4 +1,4 @@
-// The command line: --help, --version and --seed N, and what it refuses.
+// The command line: --help, --version, --seed N and --replay FILE, and what it refuses.
 #include <gtest/gtest.h>
 
 #include "app/command_line.h"
@@ -36,7 +36,45 @@ TEST(CommandLine, BadArgumentsAreRefusedWithAMessage) {
 
 TEST(CommandLine, UsageNamesEveryOption) {
     std::string usage = UsageText("durak");
-    for (const char* option : {"--help", "--version", "--seed N"}) EXPECT_NE(usage.find(option), std::string::npos);
+    for (const char* option : {"--help", "--version", "--seed N", "--replay FILE"})
+        EXPECT_NE(usage.find(option), std::string::npos);
+}
+
+// What the application object leaves over, program name first, and what the program makes of it.
+TEST(CommandLine, ArgumentsLeftByTheApplicationObject) {
+    struct Row {
+        QStringList arguments;
+        std::optional<std::uint32_t> seed;
+        std::string replayFile;
+        std::string error;  // a part of the message; empty when understood
+    };
+    for (const Row& r : std::vector<Row>{
+             {{"durak"}, {}, "", ""},
+             {{"/usr/games/durak", "-seed", "7"}, 7u, "", ""},
+             {{"durak", "--replay", "/tmp/durak.LOG", "--seed=3"}, 3u, "/tmp/durak.LOG", ""},
+             {{"durak", "--replay=игра.LOG"}, {}, "игра.LOG", ""},
+             {{"durak", "--replay"}, {}, "", "после --replay нужно имя файла истории"},
+             {{"durak", "--replay="}, {}, "", "после --replay нужно имя файла истории"},
+             {{"durak", "--replay", "a", "--replay", "b"}, {}, "", "--replay указан дважды"},
+             {{"durak", "--seed"}, {}, "", "после --seed нужно число"},
+             {{"durak", "--seed", "12x"}, {}, "", "нужно целое число от 0 до 4294967295, а не «12x»"},
+             // Options Qt did not take (here: no application object saw them) are the program's to refuse.
+             {{"durak", "-style", "fusion"}, {}, "", "неизвестный параметр «-style»"},
+             {{"durak", "--frob=1"}, {}, "", "неизвестный параметр «--frob=1»"},
+             {{"durak", "-xyz"}, {}, "", "неизвестный параметр «-xyz»"},
+             {{"durak", "lishnee"}, {}, "", "лишний аргумент «lishnee»"},
+             {{"durak", "--version=2"}, {}, "", "version"},
+         }) {
+        const CommandLine c = ParseApplicationArguments(r.arguments);
+        const std::string line = r.arguments.join(' ').toStdString();
+        EXPECT_EQ(c.seed, r.seed) << line;
+        EXPECT_EQ(c.replayFile, r.replayFile) << line;
+        if (r.error.empty()) EXPECT_EQ(c.error, "") << line;
+        else EXPECT_NE(c.error.find(r.error), std::string::npos) << line << ": " << c.error;
+        // Only an unknown option or argument may be Qt's, to be read again after the application object.
+        const bool unknown = r.error.find("неизвестный") == 0 || r.error.find("лишний") == 0;
+        EXPECT_EQ(c.unknownArgument, unknown) << line;
+    }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The home page opens only web addresses, with xdg-open and the address as its only argument.
+// The home page opens only web addresses, handed to the desktop as they stand.
 #include <gtest/gtest.h>
 
 #include "app/home_page.h"
@@ -24,20 +24,17 @@ TEST(HomePage, OnlyWebAddressesAreOpened) {
              {"", false},
              {"https://example.org/; rm -rf ~", false},
          }) {
-        QString program;
-        QStringList args;
+        QUrl opened;
         int calls = 0;
-        bool result = OpenHomePage(QString::fromUtf8(r.address), [&](const QString& p, const QStringList& a) {
+        bool result = OpenHomePage(QString::fromUtf8(r.address), [&](const QUrl& url) {
             ++calls;
-            program = p;
-            args = a;
+            opened = url;
             return true;
         });
         EXPECT_EQ(result, r.opened) << r.address;
         EXPECT_EQ(calls, r.opened ? 1 : 0) << r.address;
         if (r.opened) {
-            EXPECT_EQ(program, "xdg-open");
-            EXPECT_EQ(args, QStringList{QString::fromUtf8(r.address)});
+            EXPECT_EQ(opened, QUrl(QString::fromUtf8(r.address), QUrl::StrictMode)) << r.address;
         }
     }
 }

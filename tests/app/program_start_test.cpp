@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The real program started with a command line: Qt's own options pass through to Qt, the program's
+// mistakes end with a message and exit code 2, and --help and --version need no display.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <filesystem>
+
+#include "tests/support/temp_folder.h"
+
+namespace durak::testing {
+namespace {
+
+struct Outcome {
+    int exitCode = -1;
+    std::string out, err;
+};
+
+class ProgramStart : public ::testing::Test {
+protected:
+    // One copy in a temporary folder, so the settings written at exit land there and not in the build.
+    static void SetUpTestSuite() {
+        folder_ = new TempFolder;
+        ASSERT_TRUE(QFile::copy(QStringLiteral(DURAK_PROGRAM), QString::fromStdString(folder_->Path("durak"))));
+        // Quick start: no box asks who leads.
+        WriteFile(folder_->Path("durak.INI"), "[Main]\nQStart=1\nSound=0\n");
+    }
+    static void TearDownTestSuite() {
+        delete folder_;
+        folder_ = nullptr;
+    }
+
+    // display: whether the program gets a screen at all (the off-screen one) or none.
+    static Outcome Start(const QStringList& arguments, bool display) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        if (display) env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("DURAK_TODAY"), QStringLiteral("2000-06-01"));  // no About box
+        env.insert(QStringLiteral("DURAK_EXIT_AT_FIRST_PAINT"), QStringLiteral("1"));
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(QString::fromStdString(folder_->Path("durak")), arguments);
+        Outcome r;
+        if (!p.waitForFinished(60000)) {
+            p.kill();
+            p.waitForFinished();
+            return r;
+        }
+        r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+        r.out = p.readAllStandardOutput().toStdString();
+        r.err = p.readAllStandardError().toStdString();
+        return r;
+    }
+
+    static TempFolder* folder_;
+};
+
+TempFolder* ProgramStart::folder_ = nullptr;
+
+TEST_F(ProgramStart, QtOptionsPassThroughAndTheProgramsMistakesEndWithCodeTwo) {
+    struct Row {
+        QStringList arguments;
+        bool display;
+        int exitCode;
+        std::string out, err;  // parts of the output, empty when not looked at
+    };
+    for (const Row& r : std::vector<Row>{
+             // The platform comes from the command line here: the environment names none.
+             {{"-platform", "offscreen", "-style", "fusion", "-reverse", "-session", "1a2b", "--seed", "5"},
+              false, 0, "first-paint", ""},
+             {{"-qwindowtitle", "Дурак", "--seed=9"}, true, 0, "first-paint", ""},
+             {{"--frobnicate"}, true, 2, "", "неизвестный параметр «--frobnicate»\nИспользование: durak"},
+             {{"-platform", "offscreen", "--seed", "junk"}, false, 2, "", "--seed: нужно целое число"},
+             {{"--seed", "junk"}, false, 2, "", "--seed: нужно целое число"},  // no display needed
+             {{"--seed", "1", "extra"}, true, 2, "", "лишний аргумент «extra»"},
+             // Text only: answered without a display.
+             {{"--version"}, false, 0, "2.00.11 BETA\n", ""},
+             {{"--help"}, false, 0, "--seed N", ""},
+             {{"-h", "--seed", "3"}, false, 0, "Использование: durak", ""},
+         }) {
+        const std::string line = r.arguments.join(' ').toStdString();
+        const Outcome run = Start(r.arguments, r.display);
+        EXPECT_EQ(run.exitCode, r.exitCode) << line << "\n" << run.err;
+        EXPECT_NE(run.out.find(r.out), std::string::npos) << line << ": " << run.out;
+        EXPECT_NE(run.err.find(r.err), std::string::npos) << line << ": " << run.err;
+    }
+}
+
+}  // namespace
+}  // namespace durak::testing

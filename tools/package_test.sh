@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the Debian package from a build folder (cpack -G DEB), checks its contents and dependencies,
+# installs it with apt, starts the game from the installed desktop entry as an ordinary user under
+# Xvfb, plays and quits, then removes the package and checks that nothing of it is left but the
+# player's own files. Installing needs root or password-less sudo: without them, or with a durak
+# package already installed, it says so and skips (exit status 0).
+#   tools/package_test.sh [build-folder]
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-$root/build}" && pwd)
+skip() { echo "SKIPPED: $*"; exit 0; }
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+command -v dpkg-deb >/dev/null && command -v apt-get >/dev/null || skip "not a Debian system (no dpkg-deb, apt-get)"
+command -v dpkg-shlibdeps >/dev/null || skip "dpkg-shlibdeps is missing (Debian package dpkg-dev)"
+sudo=()
+if [ "$(id -u)" -ne 0 ]; then
+  sudo -n true 2>/dev/null || skip "installing a package needs root or password-less sudo"
+  sudo=(sudo -n)
+fi
+if dpkg-query -W -f='${Status}' durak 2>/dev/null | grep -q "ok installed"; then
+  skip "a durak package is already installed; it is left alone"
+fi
+
+work=$(mktemp -d)
+installed=0
+cleanup() {
+  if [ "$installed" = 1 ]; then "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get remove --purge -y -qq durak >/dev/null 2>&1 || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+chmod 755 "$work"
+
+(cd "$build" && cpack -G DEB -B "$work/package" >"$work/cpack.out" 2>&1) || fail "cpack: $(cat "$work/cpack.out")"
+debs=("$work"/package/durak_*.deb)
+deb=${debs[0]}
+[ -f "$deb" ] || fail "no package made: $(cat "$work/cpack.out")"
+chmod 644 "$deb"
+
+# What the package holds, and what it depends on: the libraries the program really links.
+depends=$(dpkg-deb -f "$deb" Depends)
+for lib in libqt6widgets6 libqt6gui6 libqt6core6 libc6; do
+  case "$depends" in *"$lib "*) ;; *) fail "Depends has no $lib: $depends" ;; esac
+done
+contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
+for f in ./usr/bin/durak ./usr/share/durak/installed ./usr/share/durak/durak.hlp ./usr/share/durak/falldown.wav \
+  ./usr/share/applications/durak.desktop ./usr/share/metainfo/org.example.durak2000.durak.metainfo.xml \
+  ./usr/share/icons/hicolor/16x16/apps/durak.png ./usr/share/icons/hicolor/256x256/apps/durak.png \
+  ./usr/share/man/man6/durak.6.gz ./usr/share/man/ru/man6/durak.6.gz ./usr/share/doc/durak/copyright; do
+  grep -qx "$f" <<<"$contents" || fail "the package has no $f"
+done
+
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >"$work/apt.out" 2>&1 ||
+  fail "apt-get install: $(cat "$work/apt.out")"
+installed=1
+files=$(dpkg-query -L durak)
+[ "$(command -v durak)" = /usr/bin/durak ] || fail "durak is not /usr/bin/durak on the PATH"
+file -L /usr/bin/durak | grep -q ', stripped' || fail "the packaged program is not stripped"
+
+home=$work/home
+mkdir -p "$home"
+"$root/tools/play_from_desktop_entry.sh" /usr/share/applications/durak.desktop "$home"
+[ -f "$home/.config/durak/durak.INI" ] && [ -f "$home/.config/durak/durak.LOG" ] ||
+  fail "no settings in ~/.config/durak ($(ls -R "$home"))"
+
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get remove --purge -y -qq durak >"$work/apt.out" 2>&1 ||
+  fail "apt-get remove: $(cat "$work/apt.out")"
+installed=0
+left=""
+while IFS= read -r f; do
+  # Shared folders (/usr/share/icons/hicolor/16x16/apps ...) belong to others too and stay.
+  [ -e "$f" ] && { [ -d "$f" ] && [ -n "$(ls -A "$f")" ] || left+=" $f"; }
+done <<<"$files"
+[ -z "$left" ] || fail "left behind after removal:$left"
+[ -f "$home/.config/durak/durak.INI" ] || fail "the player's own settings went with the package"
+
+echo "package $(basename "$deb"): Depends: $depends"
+echo "installed with apt, started from /usr/share/applications/durak.desktop, played, quit, removed: nothing left"
+echo "OK"
