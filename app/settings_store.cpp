@@ -48,7 +48,7 @@ SettingsPaths LocateSettingsFiles(const std::string& exePath, const std::string&
         fs::create_directories(fallbackDir, ec);  // a failure shows later as a write error
         stem = (fs::path(fallbackDir) / fs::path(stem).filename()).string();
     }
-    return {stem + "INI", stem + "LOG"};
+    return {stem + "INI", stem + "LOG", stem + "SAV"};
 }
 
 SettingsPaths LocateSettingsFiles(const std::string& exePath) {
@@ -83,6 +83,7 @@ AppSettings ReadAppSettings(const IniFile& ini, const Identity& identity) {
     c.CfgFrames = Clamped(ini.ReadInteger("Adv", "Frames", d.CfgFrames), kFramesRange);
     c.CfgCursor = ini.ReadInteger("Adv", "Cursor", d.CfgCursor ? 1 : 0) != 0;
     c.CursorTime = Clamped(ini.ReadInteger("Adv", "CursorTime", d.CursorTime), kCursorTimeRange);
+    c.CfgResume = ini.ReadBool("Resume", "Continue", d.CfgResume);
     return s;
 }
 
@@ -114,6 +115,7 @@ void WriteAppSettings(IniFile& ini, const AppSettings& s, const std::string& exe
     ini.WriteInteger("Adv", "Frames", c.CfgFrames);
     ini.WriteInteger("Adv", "Cursor", c.CfgCursor ? 1 : 0);
     ini.WriteInteger("Adv", "CursorTime", c.CursorTime);
+    ini.WriteBool("Resume", "Continue", c.CfgResume);
     ini.Save();
 }
 
