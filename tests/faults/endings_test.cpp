@@ -139,7 +139,10 @@ TEST(KillDuringWrites, TheFileIsEitherTheOldOneOrTheNewOne) {
     for (int round = 0; round < 4; ++round) {
         {
             Copy copy(dir, 1000000, "wait", 20 + round);  // games end, and are written, all the time
-            ::usleep(150000 + rng() % 250000);
+            // Once its first game is on disk, at a random moment of the writes that follow.
+            for (int waited = 0; OnDisk(dir.Path("durak.INI")).games == last.games && waited < 3000; ++waited)
+                ::usleep(10000);
+            ::usleep(rng() % 200000);
             copy.Signal(SIGKILL);
             EXPECT_FALSE(copy.EndedCleanly());
         }
