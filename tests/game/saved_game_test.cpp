@@ -2,7 +2,9 @@
 // damaged text is refused, never trusted.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <optional>
 
 #include "ai/human_choices.h"
 #include "game/invariant.h"
@@ -83,6 +85,28 @@ std::vector<std::string> MomentsOf(const GameState& s) {
     return m;
 }
 
+// The state a click leaves behind when it opens a choice of targets for a card (several open
+// cards it covers, or a cover and a transfer): the card selected, the choice open, DefenceSlot
+// moved to the highest card it covers. Nothing when no card has a choice now.
+std::optional<GameState> WithTargetChoiceOpen(const GameState& s) {
+    const auto moves = LegalHumanChoices(s);
+    for (const HumanChoice& m : moves) {
+        if (m.kind == HumanChoice::Button || m.kind == HumanChoice::Attack) continue;
+        GameState open = s;
+        open.ChoiceCount = 0;
+        for (const HumanChoice& other : moves)
+            if (other.index == m.index && other.kind != HumanChoice::Button) {
+                ++open.ChoiceCount;
+                if (other.kind == HumanChoice::Cover) open.DefenceSlot = std::max(open.DefenceSlot, other.defenceSlot);
+            }
+        if (open.ChoiceCount < 2) continue;
+        open.SelectedIndex = m.index;
+        open.TargetChoice = true;
+        return open;
+    }
+    return std::nullopt;
+}
+
 struct Snapshot {
     std::string text;
     SeededRandom rng;
@@ -111,6 +135,12 @@ TEST(SavedGame, TakenUpAtAnyMomentItPlaysOnToTheSameEnd) {
                             taken[moment] = true;
                             snapshots.push_back({moment, {text, original.rng, original.player}});
                         }
+                    if (!taken["target choice open"])
+                        if (const auto open = WithTargetChoiceOpen(original.state)) {
+                            taken["target choice open"] = true;
+                            snapshots.push_back(
+                                {"target choice open", {FormatSavedGame(*open), original.rng, original.player}});
+                        }
                 }
                 original.Step();
                 ASSERT_FALSE(HasFatalFailure()) << "seed " << seed;
@@ -127,7 +157,7 @@ TEST(SavedGame, TakenUpAtAnyMomentItPlaysOnToTheSameEnd) {
             }
         }
     }
-    for (const char* moment : {"first move", "lead", "throw-in", "throw-ins to a taker", "cover", "cover or transfer",
+    for (const char* moment : {"first move", "target choice open", "lead", "throw-in", "throw-ins to a taker", "cover", "cover or transfer",
                                "several open cards", "button on the table", "computer remembers cards", "stock empty",
                                "only the trump left", "last cards"})
         EXPECT_GT(resumedAt[moment], 0) << "never stopped at: " << moment;
