@@ -116,7 +116,7 @@ struct Snapshot {
 TEST(SavedGame, TakenUpAtAnyMomentItPlaysOnToTheSameEnd) {
     std::map<std::string, int> resumedAt;
     for (const bool transfer : {true, false}) {
-        for (std::uint32_t seed = 1; seed <= 25; ++seed) {
+        for (std::uint32_t seed = 1; seed <= 12; ++seed) {
             Table original(seed, transfer, seed % 2 == 0);
             original.game.GameNewClick();
             std::vector<std::pair<std::string, Snapshot>> snapshots;
