@@ -1,14 +1,19 @@
 #include "app/application.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSessionManager>
+#include <QTimer>
 #include <exception>
 
 #include "app/about.h"
 #include "app/dialogs.h"
 #include "app/identity.h"
 #include "app/main_window.h"
+#include "app/saved_game_file.h"
+#include "app/shutdown_signals.h"
 #include "app/table_widget.h"
 
 namespace durak {
@@ -38,9 +43,11 @@ void Application::Start() {
     // Temporary files of a write that a kill interrupted in an earlier run.
     IniFile::RemoveLeftovers(paths_.settingsFile);
     IniFile::RemoveLeftovers(paths_.historyFile);
+    IniFile::RemoveLeftovers(paths_.savedGameFile);
     const std::string& readFrom = paths_.readSettingsFrom.empty() ? paths_.settingsFile : paths_.readSettingsFrom;
     ini_ = std::make_unique<IniFile>(paths_.settingsFile, readFrom);
     const AppSettings read = ReadAppSettings(*ini_, ReadIdentity());
+    ledger_.Start(read.score);
     TForm1& f = *form_;
     f.cfg = read.cfg;
     f.score = read.score;
@@ -56,12 +63,36 @@ void Application::Start() {
         const QRect area = screen->availableGeometry();
         f.move(area.center() - QPoint(f.width() / 2, f.height() / 2));
     }
+    QObject::connect(&f, &TForm1::gameEnded, &f, [this](int) { OnGameEnded(); });
+    QObject::connect(&f, &TForm1::gameDealt, &f, [this] { DropSavedGame(); });
+    QObject::connect(&f, &TForm1::scoreReset, &f, [this] {
+        ledger_.Reset();
+        DropSavedGame();
+    });
+    if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        QObject::connect(
+            gui, &QGuiApplication::commitDataRequest, &f, [this](QSessionManager&) { CommitSessionData(); },
+            Qt::DirectConnection);
+    signals_ = std::make_unique<ShutdownSignals>([this](int) { EndBySignal(); });
+
     f.show();
-    f.GameNewClick();
+    std::optional<GameState> kept;
+    if (f.cfg.CfgResume) kept = LoadSavedGame(paths_.savedGameFile);
+    if (kept) {
+        f.ResumeGame(*kept);
+        ownsSavedGame_ = true;
+    } else {
+        f.GameNewClick();
+    }
 }
 
 void Application::Finish() {
     if (!form_ || !ini_) return;
+    WriteSettings(form_->HistoryText);
+    KeepGameInProgress();
+}
+
+void Application::WriteSettings(const std::string& historyText) {
     TForm1& f = *form_;
     AppSettings s;
     s.cfg = f.cfg;
@@ -70,7 +101,56 @@ void Application::Finish() {
     s.user = f.GameUser;
     s.company = f.GameCompany;
     s.winVer = f.GameWinVer;
-    SaveAllSettings(*ini_, s, options_.exePath, paths_.historyFile, f.HistoryText);
+    ini_ = SaveSharedSettings(paths_, s, ledger_, options_.exePath, historyText);
+    f.score = s.score;  // other copies' games included
+}
+
+void Application::KeepGameInProgress() {
+    TForm1& f = *form_;
+    f.FinishRunningFlight();
+    if (f.cfg.CfgResume && f.state.GameInProgress && !f.timer1().IsActive()) {
+        if (WriteSavedGame(paths_.savedGameFile, f.state)) ownsSavedGame_ = true;
+    } else {
+        DropSavedGame();
+    }
+}
+
+void Application::OnGameEnded() {
+    try {
+        WriteSettings(form_->state.MoveHistory);
+    } catch (const std::exception&) {
+        // The exit writes again and shows the error then; a box after every game would not help.
+    }
+    DropSavedGame();
+}
+
+void Application::CommitSessionData() {
+    form_->FinishRunningFlight();
+    try {
+        WriteSettings(form_->state.MoveHistory);
+    } catch (const std::exception&) {
+        // Nobody is there to read a box while the session ends; the exit tries again.
+    }
+    KeepGameInProgress();
+}
+
+void Application::EndBySignal() {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->done(QDialog::Rejected);
+        else
+            modal->close();
+        // The box's own loop returns first; the window closes from the main loop.
+        QTimer::singleShot(0, form_.get(), [this] { EndBySignal(); });
+        return;
+    }
+    form_->GameExitClick();
+}
+
+void Application::DropSavedGame() {
+    if (!ownsSavedGame_) return;
+    RemoveSavedGame(paths_.savedGameFile);
+    ownsSavedGame_ = false;
 }
 
 int RunApplication(const StartOptions& options, Dialogs& dialogs) {

@@ -10,11 +10,13 @@
 
 #include "app/ini_file.h"
 #include "app/settings_store.h"
+#include "app/shared_settings.h"
 #include "app/version_check.h"
 
 namespace durak {
 
 class Dialogs;
+class ShutdownSignals;
 class TForm1;
 
 struct StartOptions {
@@ -31,10 +33,18 @@ public:
     Application(StartOptions options, Dialogs& dialogs);
     ~Application();
 
-    // Start-up up to the first game being dealt (the message loop is the caller's).
+    // Start-up up to the first game being dealt, or a kept game taken up (the message loop is
+    // the caller's).
     void Start();
     // The write-back after the main window has closed; throws IniWriteError.
     void Finish();
+
+    // Writes every setting, the score (merged with other copies') and the history now; throws
+    // IniWriteError.
+    void WriteSettings(const std::string& historyText);
+    // Keeps the game in progress in the saved-game file (when the player wants that), or
+    // removes the file this copy kept when there is nothing to keep.
+    void KeepGameInProgress();
 
     TForm1& Form() { return *form_; }
     const SettingsPaths& Paths() const { return paths_; }
@@ -43,8 +53,20 @@ private:
     StartOptions options_;
     Dialogs& dialogs_;
     std::unique_ptr<TForm1> form_;
+    // A game has ended: the score and its record go to disk at once.
+    void OnGameEnded();
+    // The desktop session ends: everything to disk, the program may not get another chance.
+    void CommitSessionData();
+    // SIGTERM, SIGHUP or SIGINT: the same end as the Exit command, once open boxes are closed.
+    void EndBySignal();
+    // The kept game is over or abandoned.
+    void DropSavedGame();
+
     SettingsPaths paths_;
     std::unique_ptr<IniFile> ini_;
+    ScoreLedger ledger_;
+    bool ownsSavedGame_ = false;  // the saved-game file holds the game this copy plays
+    std::unique_ptr<ShutdownSignals> signals_;
 };
 
 // Start, message loop and write-back; any error is shown in the error box. Returns 0.

@@ -176,16 +176,41 @@ void TForm1::SyncVariantChecks() {
 
 void TForm1::ApplyCursorTime() { timer3_.SetInterval(cfg.CursorTime); }
 
-void TForm1::GameNewClick() { game_->GameNewClick(); }
+void TForm1::FinishRunningFlight() {
+    constexpr int kStepLimit = 100000;  // a flight is a few dozen steps; a deal some hundreds
+    platform_->SetQuiet(true);
+    for (int n = 0; timer1_.IsActive() && n < kStepLimit; ++n) game_->Timer1Timer();
+    platform_->SetQuiet(false);
+}
+
+void TForm1::ResumeGame(const GameState& saved) {
+    state = saved;
+    SyncVariantChecks();
+    timer1_.Stop();
+    timer1_.SetInterval(cfg.CfgTimeAnimation);
+    view_->StopBlinking();
+    platform_->SetPointer(Pointer::Default);
+    view_->BuildTrumpImage(state.Stock[0]);
+    view_->FullRepaint([this] { UpdateTitle(); });
+}
+
+void TForm1::GameNewClick() {
+    const bool dealing = state.InitialDeal;
+    game_->GameNewClick();
+    if (!dealing && state.InitialDeal) emit gameDealt();
+}
 
 void TForm1::GameChangeMode(bool transferVariant) {
+    const bool dealing = state.InitialDeal;
     game_->GameChangeMode(transferVariant);
     SyncVariantChecks();  // unchanged when the player keeps the game under way
+    if (!dealing && state.InitialDeal) emit gameDealt();
 }
 
 void TForm1::GameOptionsClick() {
     if (timer1_.IsActive()) return;
     if (!RunOptionsDialog(*options_, dialogs_, cfg, score, GameUser)) return;
+    if (options_->ResetRequested()) emit scoreReset();
     timer1_.SetInterval(cfg.CfgTimeAnimation);
     ApplyCursorTime();
     view_->FullRepaint([this] { UpdateTitle(); });
@@ -203,6 +228,7 @@ void TForm1::HelpAboutClick() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+    FinishRunningFlight();
     timer1_.Stop();
     timer2_.Stop();
     timer3_.Stop();

@@ -54,6 +54,12 @@ public:
     // Takes the blink delay from the settings.
     void ApplyCursorTime();
 
+    // Runs the step timer to its end at once, without boxes, sounds or delay, so that no card
+    // is left in the air (at exit and before the game is kept).
+    void FinishRunningFlight();
+    // Puts a kept game on the table in place of a new deal.
+    void ResumeGame(const GameState& saved);
+
     Game& game() { return *game_; }
     QtTableView& view() { return *view_; }
     TableWidget& table() { return *table_; }
@@ -70,6 +76,10 @@ public:
 signals:
     // A game has ended: the score is counted and the move record complete (before the result box).
     void gameEnded(int outcome);
+    // The player started a new deal (new game or variant), abandoning any game under way.
+    void gameDealt();
+    // The player reset the score in the options.
+    void scoreReset();
 
 protected:
     // FormClose: the help window closes with the game and the move record is kept for the history file.

@@ -44,7 +44,7 @@ TOptions::TOptions(QWidget* parent)
     ui_->Prp->setCurrentWidget(ui_->Main);
 
     toggles_ = {ui_->CanSort, ui_->ByMast, ui_->ByDost, ui_->CRight,  ui_->CLeft,   ui_->Animate,
-                ui_->MyHint,  ui_->Statist, ui_->QStart, ui_->Sound, ui_->MyCursor};
+                ui_->MyHint,  ui_->Statist, ui_->QStart, ui_->Sound, ui_->MyCursor, ui_->Resume};
     focusable_ = {ui_->ResetResult, ui_->UserName, ui_->AnimationTime, ui_->FramesCount,
                   ui_->CursorTime,  ui_->OK,       ui_->Cancel,        ui_->Help};
     for (QAbstractButton* b : toggles_) b->setChecked(false);
@@ -81,6 +81,7 @@ void TOptions::FillFrom(const Settings& cfg, const std::string& user) {
     ui_->Sound->setChecked(cfg.CfgSound);
     ui_->CursorTime->setValue(cfg.CursorTime);
     ui_->MyCursor->setChecked(cfg.CfgCursor);
+    ui_->Resume->setChecked(cfg.CfgResume);
     filledUser_ = user;
     ui_->UserName->setText(QString::fromStdString(user));
     // A changed state has already run the rules; an unchanged one may not have.
@@ -103,6 +104,7 @@ void TOptions::TakeInto(Settings& cfg, std::string& user) const {
     cfg.CfgSound = ui_->Sound->isChecked();
     cfg.CursorTime = ui_->CursorTime->value();
     cfg.CfgCursor = ui_->MyCursor->isChecked();
+    cfg.CfgResume = ui_->Resume->isChecked();
     // The field holds at most 30 characters; a longer name from the file that the player
     // left alone is kept whole.
     if (!ui_->UserName->isModified() && ui_->UserName->text() == QString::fromStdString(filledUser_).left(30))

@@ -71,7 +71,7 @@ private:
     QPointer<QWidget> main_;
     std::function<void(const QString&)> help_;
     bool resetRequested_ = false;
-    std::vector<QAbstractButton*> toggles_;  // the eleven captions that turn blue under the pointer
+    std::vector<QAbstractButton*> toggles_;  // the captions that turn blue under the pointer
     std::vector<QWidget*> focusable_;        // the fields and buttons that take the focus instead
     std::string filledUser_;                 // the name as given, in case the field had to shorten it
 };

@@ -13,7 +13,9 @@ QtPlatform::QtPlatform(Dialogs& dialogs, TMyCloseGame& confirm, QWidget* window,
                        std::function<void()> updateTitle)
     : dialogs_(dialogs), confirm_(confirm), window_(window), sounds_(sounds), updateTitle_(std::move(updateTitle)) {}
 
-void QtPlatform::ShowMessage(const std::string& text) { dialogs_.ShowMessage(window_, QString::fromStdString(text)); }
+void QtPlatform::ShowMessage(const std::string& text) {
+    if (!quiet_) dialogs_.ShowMessage(window_, QString::fromStdString(text));
+}
 
 bool QtPlatform::AskYesNo(const std::string& text) {
     confirm_.SetText(QString::fromStdString(text));
@@ -21,7 +23,7 @@ bool QtPlatform::AskYesNo(const std::string& text) {
 }
 
 void QtPlatform::PlaySound(const std::string& file, bool wait) {
-    if (sounds_) sounds_->Play(file, wait);
+    if (sounds_ && !quiet_) sounds_->Play(file, wait);
 }
 
 void QtPlatform::SetPointer(Pointer pointer) {

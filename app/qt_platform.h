@@ -31,6 +31,8 @@ public:
 
     // Called when a game has ended (the score counted, before the result box).
     void SetGameEndedHandler(std::function<void(int)> handler) { gameEnded_ = std::move(handler); }
+    // While quiet, boxes are not shown and sounds not played (the game is being finished off at exit).
+    void SetQuiet(bool quiet) { quiet_ = quiet; }
 
 private:
     Dialogs& dialogs_;
@@ -39,6 +41,7 @@ private:
     SoundPlayer* sounds_;
     std::function<void()> updateTitle_;
     std::function<void(int)> gameEnded_;
+    bool quiet_ = false;
 };
 
 // A repeating timer on QTimer whose tick runs a handler.

@@ -53,7 +53,7 @@ SettingsPaths LocateSettingsFiles(const std::string& exePath, const std::string&
         fs::create_directories(fallbackDir, ec);  // a failure shows later as a write error
         stem = (fs::path(fallbackDir) / fs::path(stem).filename()).string();
     }
-    SettingsPaths paths{stem + "INI", stem + "LOG", stem + "INI"};
+    SettingsPaths paths{stem + "INI", stem + "LOG", stem + "SAV", stem + "INI"};
     // Until the first exit writes it, the moved file starts as the one beside the program.
     std::error_code ec;
     if (stem != beside && !fs::exists(fs::symlink_status(paths.settingsFile, ec)) &&
@@ -78,7 +78,7 @@ SettingsPaths LocateInstalledSettingsFiles(const std::string& exePath, const std
         fs::copy_file(earlier.string() + "INI", stem + "INI", ec);
         if (!fs::exists(stem + "LOG", ec)) fs::copy_file(earlier.string() + "LOG", stem + "LOG", ec);
     }
-    return {stem + "INI", stem + "LOG"};
+    return {stem + "INI", stem + "LOG", stem + "SAV"};
 }
 
 SettingsPaths LocateInstalledSettingsFiles(const std::string& exePath) {
@@ -113,6 +113,7 @@ AppSettings ReadAppSettings(const IniFile& ini, const Identity& identity) {
     c.CfgFrames = Clamped(ini.ReadInteger("Adv", "Frames", d.CfgFrames), kFramesRange);
     c.CfgCursor = ini.ReadInteger("Adv", "Cursor", d.CfgCursor ? 1 : 0) != 0;
     c.CursorTime = Clamped(ini.ReadInteger("Adv", "CursorTime", d.CursorTime), kCursorTimeRange);
+    c.CfgResume = ini.ReadBool("Resume", "Continue", d.CfgResume);
     return s;
 }
 
@@ -144,6 +145,7 @@ void WriteAppSettings(IniFile& ini, const AppSettings& s, const std::string& exe
     ini.WriteInteger("Adv", "Frames", c.CfgFrames);
     ini.WriteInteger("Adv", "Cursor", c.CfgCursor ? 1 : 0);
     ini.WriteInteger("Adv", "CursorTime", c.CursorTime);
+    ini.WriteBool("Resume", "Continue", c.CfgResume);
     ini.Save();
 }
 

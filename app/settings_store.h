@@ -22,6 +22,7 @@ struct AppSettings {
 struct SettingsPaths {
     std::string settingsFile;  // <stem>INI
     std::string historyFile;   // <stem>LOG
+    std::string savedGameFile; // <stem>SAV: the game left unfinished at exit
     // Where the settings are read from: settingsFile, or the file beside the program while the
     // fallback folder has none yet.
     std::string readSettingsFrom;
@@ -51,7 +52,7 @@ SettingsPaths LocateInstalledSettingsFiles(const std::string& exePath);
 // outside the options dialog's ranges are brought to the nearest bound.
 AppSettings ReadAppSettings(const IniFile& ini, const Identity& identity);
 
-// Writes the 23 keys in their fixed order and saves; throws IniWriteError.
+// Writes the 23 keys in their fixed order, then the sections added since, and saves; throws IniWriteError.
 void WriteAppSettings(IniFile& ini, const AppSettings& s, const std::string& exePath);
 
 // Writes the move record into the history file; throws IniWriteError.

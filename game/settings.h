@@ -20,6 +20,7 @@ struct Settings {
     int CfgFrames = 6;          // steps of one card flight
     bool CfgCursor = true;      // hint ghosts blink
     int CursorTime = 600;       // blink interval, ms
+    bool CfgResume = true;      // a game left unfinished at exit is taken up at the next start
 };
 
 // Ranges the options dialog enforces; values read from a hand-edited file are clamped to them.

@@ -170,6 +170,11 @@ private:
                 reason_ = std::string("bad card \"") + std::string(part) + "\" in " + what;
                 return false;
             }
+            // Every list fills an array of at most one deck; a longer one is damaged text.
+            if (out.size() == kCardsInDeck) {
+                reason_ = std::string("more than ") + std::to_string(kCardsInDeck) + " cards in " + what;
+                return false;
+            }
             out.push_back(*c);
         }
         return true;

@@ -68,7 +68,8 @@ TEST(Application, FirstStartUsesDefaultsAndWritesEveryKeyInOrder) {
     const std::vector<std::string> expected = {"Version", "Path",   "User",  "Company",       "WinVer",  "Wins",
                                                "Loses",   "Games",  "Sort",  "ToRight",       "ToLeft",  "Mast",
                                                "Dost",    "ShowStatistic", "Animate", "Hint", "Mode",    "QStart",
-                                               "Sound",   "TimeAnimation", "Frames",  "Cursor", "CursorTime"};
+                                               "Sound",   "TimeAnimation", "Frames",  "Cursor", "CursorTime",
+                                               "Continue"};
     EXPECT_EQ(KeysOf(ini), expected);
     EXPECT_NE(ini.find("Mode=1"), std::string::npos);
     EXPECT_NE(ini.find("Version=2.00.11 BETA"), std::string::npos);

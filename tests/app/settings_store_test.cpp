@@ -62,6 +62,7 @@ TEST_F(SettingsFileTest, FirstStartWithoutAFileGivesTheDefaultsAndWritesAll23Key
     EXPECT_TRUE(s.cfg.CfgSort && s.cfg.CfgToRight && !s.cfg.CfgToLeft && s.cfg.CfgMast && !s.cfg.CfgDost);
     EXPECT_TRUE(s.cfg.CfgShowStatistic && s.cfg.CfgAnimate && s.cfg.CfgHint && s.cfg.CfgQStart && s.cfg.CfgSound);
     EXPECT_TRUE(s.cfg.CfgCursor);
+    EXPECT_TRUE(s.cfg.CfgResume);
     EXPECT_EQ(s.cfg.CfgTimeAnimation, 15);
     EXPECT_EQ(s.cfg.CfgFrames, 6);
     EXPECT_EQ(s.cfg.CursorTime, 600);
@@ -77,13 +78,14 @@ TEST_F(SettingsFileTest, FirstStartWithoutAFileGivesTheDefaultsAndWritesAll23Key
         "Score/Wins",       "Score/Loses",      "Score/Games",    "Main/Sort",       "Main/ToRight",
         "Main/ToLeft",      "Main/Mast",        "Main/Dost",      "Main/ShowStatistic", "Main/Animate",
         "Main/Hint",        "Main/Mode",        "Main/QStart",    "Main/Sound",      "Adv/TimeAnimation",
-        "Adv/Frames",       "Adv/Cursor",       "Adv/CursorTime",
+        "Adv/Frames",       "Adv/Cursor",       "Adv/CursorTime", "Resume/Continue",
     };
     const std::string text = ReadFile(ini());
     EXPECT_EQ(KeysOf(text), expected);
     EXPECT_NE(text.find("Version=2.00.11 BETA\nPath=" + exe() + "\nUser=Иван Петров\nCompany=\nWinVer=Debian"),
               std::string::npos);
     EXPECT_NE(text.find("[Adv]\nTimeAnimation=15\nFrames=6\nCursor=1\nCursorTime=600\n"), std::string::npos);
+    EXPECT_NE(text.find("[Resume]\nContinue=1\n"), std::string::npos);
     EXPECT_EQ(ReadFile(log()),
               "[This file contain players history, please attach it to letter when mailing]\nHistory=hAcB\n");
 }
@@ -145,7 +147,7 @@ TEST_F(SettingsFileTest, AnExistingFileKeepsItsOrderAndForeignKeys) {
     EXPECT_EQ(keys[0], "Main/Sort");  // replaced in place
     EXPECT_EQ(keys[1], "Main/Mine");
     EXPECT_EQ(keys[2], "Main/ToRight");  // new keys at the end of their section
-    EXPECT_EQ(keys.back(), "Adv/CursorTime");
+    EXPECT_EQ(keys.back(), "Resume/Continue");  // a section of its own after the original four
     EXPECT_NE(std::find(keys.begin(), keys.end(), "Other/x"), keys.end());
     EXPECT_EQ(IniFile(ini()).ReadString("Main", "Sort", ""), "0");
 }

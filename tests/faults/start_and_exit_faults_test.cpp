@@ -12,6 +12,7 @@
 
 #include "app/application.h"
 #include "app/main_window.h"
+#include "app/shared_settings.h"
 #include "app/sound_player.h"
 #include "game/invariant.h"
 #include "game/random.h"
@@ -156,7 +157,9 @@ TEST(UnwritableSettings, AFailedWriteAtExitGivesOneBoxAndLeavesTheOldFilesIntact
     EXPECT_EQ(ReadFile(dir.Path("durak.INI")), oldSettings);
     EXPECT_EQ(ReadFile(dir.Path("durak.LOG")), oldHistory);
     int files = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.Root())) ++files;
+    // The lock file that copies sharing the settings take turns on is no leftover.
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Root()))
+        files += entry.path() != SettingsLock::PathFor(dir.Path("durak.INI"));
     EXPECT_EQ(files, 2) << "a temporary file was left behind";
 }
 
