@@ -205,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(Files, SettingsNotAFile,
                          [](const ::testing::TestParamInfo<NotAFile>& info) { return std::string(info.param.name); });
 
 // A kill in the middle of the write at exit leaves a temporary file; the next start removes it,
-// and nothing else.
+// and nothing else (the game left unfinished at this exit is kept in durak.SAV).
 TEST(InterruptedWrite, TheNextStartRemovesItsLeftovers) {
     TempFolder dir;
     for (const char* name : {"durak.INI.Xy12Ab", "durak.LOG.000000", "durak.INI.lock", "notes.txt"})
@@ -215,7 +215,7 @@ TEST(InterruptedWrite, TheNextStartRemovesItsLeftovers) {
     EXPECT_TRUE(dialogs.errors.empty());
     std::set<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(dir.Root())) names.insert(entry.path().filename());
-    EXPECT_EQ(names, (std::set<std::string>{"durak.INI", "durak.INI.lock", "durak.LOG", "notes.txt"}));
+    EXPECT_EQ(names, (std::set<std::string>{"durak.INI", "durak.INI.lock", "durak.LOG", "durak.SAV", "notes.txt"}));
 }
 
 }  // namespace
