@@ -42,13 +42,14 @@ void Application::Start() {
     f.GameWinVer = read.winVer;
     f.SyncVariantChecks();
     f.ApplyCursorTime();
+    f.ApplyPlacement(read.window);
 
     // Centred on the screen when first shown.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
         f.move(area.center() - QPoint(f.width() / 2, f.height() / 2));
     }
-    f.show();
+    f.ShowPlaced();
     f.GameNewClick();
 }
 
@@ -62,6 +63,7 @@ void Application::Finish() {
     s.user = f.GameUser;
     s.company = f.GameCompany;
     s.winVer = f.GameWinVer;
+    s.window = f.Placement();
     SaveAllSettings(*ini_, s, options_.exePath, paths_.historyFile, f.HistoryText);
 }
 

@@ -1,12 +1,15 @@
 #include "app/main_window.h"
 
 #include <QActionGroup>
+#include <QApplication>
+#include <QScreen>
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QToolBar>
 #include <QToolButton>
 
 #include "app/about.h"
+#include "app/artwork_icon.h"
 #include "app/dialogs.h"
 #include "app/help_window.h"
 #include "app/home_page.h"
@@ -39,7 +42,7 @@ TForm1::TForm1(Dialogs& dialogs, const QString& programFolder, std::uint32_t see
       options_(new TOptions(this)),
       help_(new HelpWindow(programFolder)) {
     setWindowTitle(QStringLiteral("Дурак"));
-    setWindowIcon(QIcon(QPixmap(QStringLiteral(":/pictures/ICON32"))));
+    setWindowIcon(ArtworkIcon(QStringLiteral("ICON32")));
     setCentralWidget(table_);
 
     view_ = std::make_unique<QtTableView>(state, cfg, *pictures_, timer3_, timer2_,
@@ -50,8 +53,12 @@ TForm1::TForm1(Dialogs& dialogs, const QString& programFolder, std::uint32_t see
     game_ = std::make_unique<Game>(state, cfg, score, *view_, timer1_, *platform_, rng_);
     input_ = std::make_unique<MouseInput>(*game_);
     table_->SetInput(input_.get());
+    table_->SetScaleHandler([this](double scale) {
+        const bool flying = timer1_.IsActive() && (state.Animation == kAnimFlight || state.Animation == kAnimDeal);
+        view_->SetScale(scale, flying);
+    });
 
-    about_->SetIcon(QPixmap(QStringLiteral(":/pictures/ICON32")));
+    about_->SetIcon(ProgramIconPixmap(32, qApp->devicePixelRatio()));
     about_->SetHomePageHandler([this] { HomePageClick(); });
     confirm_->SetPlacementOwner(this);
     options_->SetPlacementOwner(this);
@@ -63,8 +70,9 @@ TForm1::TForm1(Dialogs& dialogs, const QString& programFolder, std::uint32_t see
     timer2_.Start();
     ApplyCursorTime();
 
-    // Fixed size: the table's client area under the menu bar.
-    setFixedSize(sizeHint());
+    // The table's client area under the menu bar at its own size, and never smaller.
+    setMinimumSize(sizeHint());
+    resize(sizeHint());
     view_->ClearTable();
 }
 
@@ -76,7 +84,7 @@ TForm1::~TForm1() {
 }
 
 void TForm1::BuildMenuAndToolbar() {
-    auto picture = [](const char* name) { return QIcon(QPixmap(QString(":/pictures/") + name)); };
+    auto picture = [](const char* name) { return ArtworkIcon(QString::fromLatin1(name)); };
     auto action = [this](const char* name, const QString& text, const QKeySequence& key = {}) {
         auto* a = new QAction(text, this);
         a->setObjectName(QString::fromLatin1(name));
@@ -106,6 +114,15 @@ void TForm1::BuildMenuAndToolbar() {
     gameExit->setIcon(picture("TB_EXIT"));
     connect(gameExit, &QAction::triggered, this, [this] { GameExitClick(); });
 
+    fullScreen_ = action("GameFullScreen", QStringLiteral("Во весь &экран"), Qt::Key_F11);
+    fullScreen_->setCheckable(true);
+    connect(fullScreen_, &QAction::triggered, this, [this](bool on) { SetFullScreen(on); });
+    // Escape leaves the full screen too; only then is it taken from the table.
+    leaveFullScreen_ = action("LeaveFullScreen", QString(), Qt::Key_Escape);
+    leaveFullScreen_->setEnabled(false);
+    addAction(leaveFullScreen_);
+    connect(leaveFullScreen_, &QAction::triggered, this, [this] { SetFullScreen(false); });
+
     QAction* helpHelp = action("HelpHelp", QStringLiteral("&Как играть"), Qt::Key_F1);
     helpHelp->setIcon(picture("TB_HELP"));
     connect(helpHelp, &QAction::triggered, this, [this] { HelpHelpClick(); });
@@ -122,6 +139,7 @@ void TForm1::BuildMenuAndToolbar() {
     game->addAction(perevodnoy_);
     game->addSeparator();
     game->addAction(gameOptions);
+    game->addAction(fullScreen_);
     game->addSeparator();
     game->addAction(gameExit);
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Помощь"));
@@ -136,6 +154,7 @@ void TForm1::BuildMenuAndToolbar() {
     toolBar_->setIconSize(QSize(16, 16));
     toolBar_->setGeometry(0, 0, TableWidget::kClientWidth, kToolBarHeight);
     toolBar_->setAutoFillBackground(true);
+    table_->SetTopBar(toolBar_);
     struct Button {
         QAction* action;
         const char* tip;
@@ -191,6 +210,44 @@ void TForm1::GameOptionsClick() {
 }
 
 void TForm1::GameExitClick() { close(); }
+
+void TForm1::SetFullScreen(bool on) {
+    if (on == isFullScreen()) return;
+    if (on) {
+        wasMaximized_ = isMaximized();
+        showFullScreen();
+    } else if (wasMaximized_) {
+        showMaximized();
+    } else {
+        showNormal();
+    }
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange && fullScreen_) {
+        fullScreen_->setChecked(isFullScreen());
+        leaveFullScreen_->setEnabled(isFullScreen());
+    }
+    QMainWindow::changeEvent(event);
+}
+
+WindowPlacement TForm1::Placement() const {
+    const QSize normal = (isMaximized() || isFullScreen()) ? normalGeometry().size() : size();
+    return {normal.width(), normal.height(), isFullScreen() ? wasMaximized_ : isMaximized(), isFullScreen()};
+}
+
+void TForm1::ApplyPlacement(const WindowPlacement& placement) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    resize(PlacedSize(placement, sizeHint(), screen ? screen->availableGeometry().size() : QSize()));
+    placement_ = placement;
+}
+
+void TForm1::ShowPlaced() {
+    wasMaximized_ = placement_.maximized;
+    if (placement_.fullScreen) showFullScreen();
+    else if (placement_.maximized) showMaximized();
+    else show();
+}
 
 void TForm1::HelpHelpClick() { help_->ShowTopic(QString::fromLatin1(kHelpTopicPlay)); }
 

@@ -83,6 +83,11 @@ AppSettings ReadAppSettings(const IniFile& ini, const Identity& identity) {
     c.CfgFrames = Clamped(ini.ReadInteger("Adv", "Frames", d.CfgFrames), kFramesRange);
     c.CfgCursor = ini.ReadInteger("Adv", "Cursor", d.CfgCursor ? 1 : 0) != 0;
     c.CursorTime = Clamped(ini.ReadInteger("Adv", "CursorTime", d.CursorTime), kCursorTimeRange);
+
+    s.window.width = ini.ReadInteger("Window", "Width", 0);
+    s.window.height = ini.ReadInteger("Window", "Height", 0);
+    s.window.maximized = ini.ReadBool("Window", "Maximized", false);
+    s.window.fullScreen = ini.ReadBool("Window", "FullScreen", false);
     return s;
 }
 
@@ -114,6 +119,11 @@ void WriteAppSettings(IniFile& ini, const AppSettings& s, const std::string& exe
     ini.WriteInteger("Adv", "Frames", c.CfgFrames);
     ini.WriteInteger("Adv", "Cursor", c.CfgCursor ? 1 : 0);
     ini.WriteInteger("Adv", "CursorTime", c.CursorTime);
+
+    ini.WriteInteger("Window", "Width", s.window.width);
+    ini.WriteInteger("Window", "Height", s.window.height);
+    ini.WriteBool("Window", "Maximized", s.window.maximized);
+    ini.WriteBool("Window", "FullScreen", s.window.fullScreen);
     ini.Save();
 }
 

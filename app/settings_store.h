@@ -5,6 +5,7 @@
 
 #include "app/identity.h"
 #include "app/ini_file.h"
+#include "app/window_placement.h"
 #include "game/settings.h"
 
 namespace durak {
@@ -17,6 +18,7 @@ struct AppSettings {
     std::string user;             // GameUser
     std::string company;          // GameCompany, written only
     std::string winVer;           // GameWinVer, written only
+    WindowPlacement window;       // [Window], checked against the screen when applied
 };
 
 struct SettingsPaths {
@@ -40,7 +42,7 @@ SettingsPaths LocateSettingsFiles(const std::string& exePath);
 // outside the options dialog's ranges are brought to the nearest bound.
 AppSettings ReadAppSettings(const IniFile& ini, const Identity& identity);
 
-// Writes the 23 keys in their fixed order and saves; throws IniWriteError.
+// Writes the 23 keys in their fixed order, then the window's [Window] section, and saves; throws IniWriteError.
 void WriteAppSettings(IniFile& ini, const AppSettings& s, const std::string& exePath);
 
 // Writes the move record into the history file; throws IniWriteError.

@@ -1,10 +1,13 @@
 // Loading of the pictures from the program's resources.
 #include "view/pictures.h"
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 #include <QImageReader>
 
+#include "view/artwork.h"
 #include "view/drawing.h"
 
 // The picture resources live in a static library; their registration must be pulled in by name.
@@ -49,6 +52,50 @@ QImage LoadScratchPicture(const QString& name) {
     auto it = decoded.find(name);
     if (it == decoded.end()) it = decoded.emplace(name, ReadRgb32(name)).first;
     return it->second;
+}
+
+const QImage& ScaledPicture(const QString& name, double scale) {
+    // A resize asks for one new scale at a time; the pictures of the few before it stay for a
+    // window that is sized back and forth.
+    constexpr std::size_t kScalesKept = 3;
+    struct AtScale {
+        double scale;
+        std::map<QString, QImage> pictures;
+    };
+    static std::vector<AtScale> kept;
+    auto at = std::find_if(kept.begin(), kept.end(), [&](const AtScale& a) { return a.scale == scale; });
+    if (at == kept.end()) {
+        if (kept.size() >= kScalesKept) kept.erase(kept.begin());
+        kept.push_back({scale, {}});
+        at = kept.end() - 1;
+    }
+    auto it = at->pictures.find(name);
+    if (it == at->pictures.end()) {
+        QImage picture = artwork::TablePicture(name, scale);
+        if (!picture.isNull()) picture = picture.convertToFormat(QImage::Format_RGB32);
+        it = at->pictures.emplace(name, std::move(picture)).first;
+    }
+    return it->second;
+}
+
+void Pictures::SetScale(double scale) {
+    if (scale == scale_) return;
+    scale_ = scale;
+    auto pixels = [scale](int units) { return artwork::PixelsFor(units, scale); };
+    BackBuffer = QImage(pixels(640), pixels(460), QImage::Format_RGB32);
+    FlightBackground = QImage(pixels(81), pixels(106), QImage::Format_RGB32);
+    MarkImage = QImage(pixels(71), pixels(96), QImage::Format_RGB32);
+    TrumpImage = QImage(pixels(96), pixels(71), QImage::Format_RGB32);
+    for (QImage* image : {&BackBuffer, &FlightBackground, &MarkImage, &TrumpImage}) image->fill(kBlack);
+}
+
+const QImage& Pictures::Card(int code) const {
+    if (scale_ == 1) return CardImages[code];
+    return ScaledPicture(code == 0 ? QStringLiteral("FACEOFF") : CardResourceName(code), scale_);
+}
+
+QImage Pictures::ScratchPicture(const QString& name) const {
+    return scale_ == 1 ? LoadScratchPicture(name) : ScaledPicture(name, scale_);
 }
 
 Pictures::Pictures()

@@ -68,8 +68,10 @@ TEST(Application, FirstStartUsesDefaultsAndWritesEveryKeyInOrder) {
     const std::vector<std::string> expected = {"Version", "Path",   "User",  "Company",       "WinVer",  "Wins",
                                                "Loses",   "Games",  "Sort",  "ToRight",       "ToLeft",  "Mast",
                                                "Dost",    "ShowStatistic", "Animate", "Hint", "Mode",    "QStart",
-                                               "Sound",   "TimeAnimation", "Frames",  "Cursor", "CursorTime"};
+                                               "Sound",   "TimeAnimation", "Frames",  "Cursor", "CursorTime",
+                                               "Width",   "Height",  "Maximized",     "FullScreen"};
     EXPECT_EQ(KeysOf(ini), expected);
+    EXPECT_NE(ini.find("[Window]\nWidth=634\n"), std::string::npos) << "the default window is kept as it is";
     EXPECT_NE(ini.find("Mode=1"), std::string::npos);
     EXPECT_NE(ini.find("Version=2.00.11 BETA"), std::string::npos);
 }

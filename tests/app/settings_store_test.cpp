@@ -74,6 +74,7 @@ TEST_F(SettingsFileTest, FirstStartWithoutAFileGivesTheDefaultsAndWritesAll23Key
         "Main/ToLeft",      "Main/Mast",        "Main/Dost",      "Main/ShowStatistic", "Main/Animate",
         "Main/Hint",        "Main/Mode",        "Main/QStart",    "Main/Sound",      "Adv/TimeAnimation",
         "Adv/Frames",       "Adv/Cursor",       "Adv/CursorTime",
+        "Window/Width",     "Window/Height",    "Window/Maximized", "Window/FullScreen",
     };
     const std::string text = ReadFile(ini());
     EXPECT_EQ(KeysOf(text), expected);
@@ -141,7 +142,7 @@ TEST_F(SettingsFileTest, AnExistingFileKeepsItsOrderAndForeignKeys) {
     EXPECT_EQ(keys[0], "Main/Sort");  // replaced in place
     EXPECT_EQ(keys[1], "Main/Mine");
     EXPECT_EQ(keys[2], "Main/ToRight");  // new keys at the end of their section
-    EXPECT_EQ(keys.back(), "Adv/CursorTime");
+    EXPECT_EQ(keys.back(), "Window/FullScreen");
     EXPECT_NE(std::find(keys.begin(), keys.end(), "Other/x"), keys.end());
     EXPECT_EQ(IniFile(ini()).ReadString("Main", "Sort", ""), "0");
 }
@@ -168,7 +169,7 @@ TEST_F(SettingsFileTest, JunkFilesStartWithSaneValuesAndAreWrittenClean) {
         }
         IniFile file(ini());
         WriteAppSettings(file, s, exe());
-        EXPECT_EQ(KeysOf(ReadFile(ini())).size(), 23u) << i;
+        EXPECT_EQ(KeysOf(ReadFile(ini())).size(), 27u) << i;
     }
 }
 
