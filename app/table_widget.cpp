@@ -56,6 +56,14 @@ QPoint TableWidget::ToTable(QPointF position) const {
                   int(std::floor((position.y() * dpr - table.y()) / scale_)));
 }
 
+QPointF TableWidget::ToWidget(QPoint tablePoint) const {
+    if (scale_ == 1 && devicePixelRatio() == 1 && width() == kClientWidth && height() == kClientHeight)
+        return QPointF(tablePoint);
+    const QRect table = TableRect();
+    const double dpr = devicePixelRatio();
+    return QPointF((table.x() + (tablePoint.x() + 0.5) * scale_) / dpr, (table.y() + (tablePoint.y() + 0.5) * scale_) / dpr);
+}
+
 void TableWidget::FollowSize() {
     const double fitting = FittingScale();
     if (fitting == scale_) return;

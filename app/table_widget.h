@@ -39,6 +39,8 @@ public:
     QRect TableRect() const;
     // The table pixel under a point of the widget (outside the table: beyond its edges).
     QPoint ToTable(QPointF position) const;
+    // The point of the widget at the middle of a table pixel (ToTable gives that pixel back).
+    QPointF ToWidget(QPoint tablePoint) const;
 
     QSize sizeHint() const override { return {kClientWidth, kClientHeight}; }
     QSize minimumSizeHint() const override { return sizeHint(); }
