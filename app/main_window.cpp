@@ -46,7 +46,9 @@ TForm1::TForm1(Dialogs& dialogs, const QString& programFolder, std::uint32_t see
     setCentralWidget(table_);
 
     view_ = std::make_unique<QtTableView>(state, cfg, *pictures_, timer3_, timer2_,
-                                          [this](const QImage& buffer) { table_->ShowBuffer(buffer); });
+                                          [this](const QImage& buffer) {
+                                              table_->ShowBuffer(buffer, view_->TakeChangedPixels());
+                                          });
     sounds_ = std::make_unique<SoundPlayer>(programFolder);
     platform_ = std::make_unique<QtPlatform>(dialogs_, *confirm_, table_, sounds_.get(), [this] { UpdateTitle(); });
     platform_->SetGameEndedHandler([this](int outcome) { emit gameEnded(outcome); });

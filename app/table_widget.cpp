@@ -35,6 +35,20 @@ void TableWidget::ShowBuffer(const QImage& buffer) {
     if (isVisible()) repaint();
 }
 
+void TableWidget::ShowBuffer(const QImage& buffer, const QRect& changed) {
+    buffer_ = &buffer;
+    if (!isVisible()) return;
+    if (scale_ == 1 && devicePixelRatio() == 1) {
+        repaint();
+        return;
+    }
+    if (changed.isEmpty()) return;
+    const QRect table = TableRect();
+    const QRect shown = changed.translated(table.topLeft()).intersected(table);
+    const double dpr = devicePixelRatio();
+    repaint(QRectF(shown.x() / dpr, shown.y() / dpr, shown.width() / dpr, shown.height() / dpr).toAlignedRect());
+}
+
 double TableWidget::FittingScale() const {
     const double fit = std::min(width() / double(kClientWidth), height() / double(kClientHeight));
     return std::max(1.0, fit) * devicePixelRatio();

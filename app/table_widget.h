@@ -25,6 +25,8 @@ public:
     void SetInput(MouseInput* input) { input_ = input; }
     // FRefresh: the buffer is copied to the window now.
     void ShowBuffer(const QImage& buffer);
+    // The same when only the changed pixels of the buffer need copying (an empty rectangle: none).
+    void ShowBuffer(const QImage& buffer, const QRect& changed);
 
     // Told the new scale (device pixels per table unit) whenever the size or the screen asks for
     // another; the buffer shown next must be painted at it.

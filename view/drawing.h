@@ -7,6 +7,7 @@
 #include <QString>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace durak {
 
@@ -131,7 +132,13 @@ public:
     void Watch(const PixelBox& zone) { watched_ = zone; }
     const PixelBox& Written() const { return written_; }
     void ForgetWritten() { written_ = PixelBox(); }
-    void NoteWritten(const PixelBox& box) { written_.Add(box.Within(watched_)); }
+    void NoteWritten(const PixelBox& box) {
+        written_.Add(box.Within(watched_));
+        if (scale_ != 1) changed_.Add(box);
+    }
+    // At a scale other than 1: the box around everything drawn since the last call, so that only
+    // that part need be copied to the window.
+    PixelBox TakeChanged() { return std::exchange(changed_, PixelBox()); }
 
 private:
     void Shape(int x1, int y1, int x2, int y2, int ellipse, const PixelBox& hole);
@@ -151,6 +158,7 @@ private:
     QImage& image_;
     PixelBox watched_;
     PixelBox written_;
+    PixelBox changed_;
 };
 
 // The box RoundRect(x1, y1, x2, y2, ellipse) paints entirely with a pen of the given width,

@@ -352,6 +352,17 @@ void QtTableView::SetScale(double scale, bool flightInAir) {
     FRefresh();
 }
 
+QRect QtTableView::TakeChangedPixels() {
+    const QImage& buffer = pictures_.BackBuffer;
+    if (pictures_.Scale() == 1) return buffer.rect();
+    const PixelBox box = canvas_.TakeChanged();
+    if (box.Empty()) return QRect();
+    // A pixel more on every side for the smoothed edges of rounded corners and texts.
+    const QRect pixels(QPoint(canvas_.Device(box.left) - 1, canvas_.Device(box.top) - 1),
+                       QPoint(canvas_.Device(box.right + 1), canvas_.Device(box.bottom + 1)));
+    return pixels.intersected(buffer.rect());
+}
+
 void QtTableView::FullRepaint(const std::function<void()>& titleStep) {
     ClearTable();
     LayoutComputerHand();

@@ -89,6 +89,9 @@ public:
     // flightInAir, and copies it to the window.
     void SetScale(double scale, bool flightInAir);
     double Scale() const { return pictures_.Scale(); }
+    // The buffer's pixels drawn since the last call (the whole buffer at scale 1, where nothing
+    // is noted): the part of the window a refresh must copy.
+    QRect TakeChangedPixels();
 
     // Everything drawn into the buffer goes through BufferCanvas(): the computer's zone relies on it
     // to know whether its picture is still there.
