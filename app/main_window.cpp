@@ -3,6 +3,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QToolBar>
@@ -25,6 +26,7 @@ namespace durak {
 namespace {
 constexpr int kToolBarHeight = 28;
 constexpr int kBannerFirstPassMs = 120000;
+constexpr int kArtworkDelayMs = 100;
 }  // namespace
 
 TForm1::TForm1(Dialogs& dialogs, const QString& programFolder, std::uint32_t seed, QWidget* parent)
@@ -58,6 +60,14 @@ TForm1::TForm1(Dialogs& dialogs, const QString& programFolder, std::uint32_t see
     table_->SetScaleHandler([this](double scale) {
         const bool flying = timer1_.IsActive() && (state.Animation == kAnimFlight || state.Animation == kAnimDeal);
         view_->SetScale(scale, flying);
+        // The rest of the pictures for this size, one at a time, once the table is shown.
+        artworkTimer_->stop();
+        QTimer::singleShot(kArtworkDelayMs, artworkTimer_, [this] { artworkTimer_->start(); });
+    });
+    artworkTimer_ = new QTimer(this);
+    artworkTimer_->setInterval(0);
+    connect(artworkTimer_, &QTimer::timeout, this, [this] {
+        if (!view_->PrepareNextPicture()) artworkTimer_->stop();
     });
 
     about_->SetIcon(ProgramIconPixmap(32, qApp->devicePixelRatio()));

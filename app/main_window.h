@@ -15,6 +15,7 @@
 #include "view/qt_table_view.h"
 
 class QAction;
+class QTimer;
 class QToolBar;
 
 namespace durak {
@@ -106,6 +107,7 @@ private:
     QAction* leaveFullScreen_ = nullptr;
     WindowPlacement placement_;
     bool wasMaximized_ = false;  // the state to go back to when the full screen ends
+    QTimer* artworkTimer_ = nullptr;  // draws the pictures of a new scale while the player looks
     std::unique_ptr<QtPlatform> platform_;
     std::unique_ptr<Game> game_;
     std::unique_ptr<MouseInput> input_;

@@ -54,15 +54,26 @@ QImage LoadScratchPicture(const QString& name) {
     return it->second;
 }
 
+namespace {
+
+struct AtScale {
+    double scale;
+    std::map<QString, QImage> pictures;
+};
+// A resize asks for one new scale at a time; the pictures of the few before it stay for a
+// window that is sized back and forth.
+constexpr std::size_t kScalesKept = 3;
+std::vector<AtScale> kept;
+
+bool ScaledPictureReady(const QString& name, double scale) {
+    for (const AtScale& a : kept)
+        if (a.scale == scale) return a.pictures.count(name) != 0;
+    return false;
+}
+
+}  // namespace
+
 const QImage& ScaledPicture(const QString& name, double scale) {
-    // A resize asks for one new scale at a time; the pictures of the few before it stay for a
-    // window that is sized back and forth.
-    constexpr std::size_t kScalesKept = 3;
-    struct AtScale {
-        double scale;
-        std::map<QString, QImage> pictures;
-    };
-    static std::vector<AtScale> kept;
     auto at = std::find_if(kept.begin(), kept.end(), [&](const AtScale& a) { return a.scale == scale; });
     if (at == kept.end()) {
         if (kept.size() >= kScalesKept) kept.erase(kept.begin());
@@ -81,6 +92,7 @@ const QImage& ScaledPicture(const QString& name, double scale) {
 void Pictures::SetScale(double scale) {
     if (scale == scale_) return;
     scale_ = scale;
+    prepared_ = 0;
     auto pixels = [scale](int units) { return artwork::PixelsFor(units, scale); };
     BackBuffer = QImage(pixels(640), pixels(460), QImage::Format_RGB32);
     FlightBackground = QImage(pixels(81), pixels(106), QImage::Format_RGB32);
@@ -92,6 +104,24 @@ void Pictures::SetScale(double scale) {
 const QImage& Pictures::Card(int code) const {
     if (scale_ == 1) return CardImages[code];
     return ScaledPicture(code == 0 ? QStringLiteral("FACEOFF") : CardResourceName(code), scale_);
+}
+
+bool Pictures::PrepareNext() {
+    if (scale_ == 1) return false;
+    static const char* const kOthers[] = {"FACEOFF",    "YOURCARDS",    "KOLODA",     "COMPCARDS",
+                                          "HGO",        "CGO",          "DEFENCE",    "BITONORMAL",
+                                          "BITOSELECTED", "TAKENORMAL", "TAKESELECTED", "GIVENORMAL",
+                                          "GIVESELECTED"};
+    constexpr int kCount = 36 + int(std::size(kOthers));
+    for (; prepared_ < kCount; ++prepared_) {
+        const QString name =
+            prepared_ < 36 ? CardResourceName(prepared_ + 1) : QString::fromLatin1(kOthers[prepared_ - 36]);
+        if (!ScaledPictureReady(name, scale_)) {
+            ScaledPicture(name, scale_);
+            return true;
+        }
+    }
+    return false;
 }
 
 QImage Pictures::ScratchPicture(const QString& name) const {

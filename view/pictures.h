@@ -47,6 +47,9 @@ struct Pictures {
     const QImage& Card(int code) const;
     // An icon or button face at the current scale (LoadScratchPicture at scale 1).
     QImage ScratchPicture(const QString& name) const;
+    // Draws one picture of the current scale that has not been drawn yet, so that later flights
+    // find every picture ready; false when none is left (always at scale 1).
+    bool PrepareNext();
 
     std::array<QImage, 37> CardImages;  // 0 the back (FACEOFF), 1..36 the faces by card code
     QImage TrumpImage;                  // 96 x 71, the trump face a quarter turn counter-clockwise
@@ -57,6 +60,7 @@ struct Pictures {
 
 private:
     double scale_ = 1;
+    int prepared_ = 0;  // pictures PrepareNext has gone through at this scale
 };
 
 }  // namespace durak

@@ -92,6 +92,8 @@ public:
     // The buffer's pixels drawn since the last call (the whole buffer at scale 1, where nothing
     // is noted): the part of the window a refresh must copy.
     QRect TakeChangedPixels();
+    // One more picture of the current scale drawn ahead of need; false when all are ready.
+    bool PrepareNextPicture() { return pictures_.PrepareNext(); }
 
     // Everything drawn into the buffer goes through BufferCanvas(): the computer's zone relies on it
     // to know whether its picture is still there.
