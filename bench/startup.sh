@@ -2,7 +2,8 @@
 # Start-up time to the first painted table and peak memory of the game, against a bare Qt window
 # with a menu bar and a toolbar (bench/bare_window.cpp) measured the same way, under Xvfb.
 #   bench/startup.sh [build-folder]     (RUNS=n sets the runs per program, 15 by default;
-#                                        SCALE=2 runs both on a screen of that pixel ratio)
+#                                        SCALE=2 runs both on a screen of that pixel ratio;
+#                                        XVFB_DISPLAY=:N picks the display)
 # Each run: the clock before the start, the clock the program prints at its first paint
 # (the game with DURAK_EXIT_AT_FIRST_PAINT=1), then it quits; /usr/bin/time -v gives the peak memory.
 # The game runs from a copy in a temporary folder with a settings file (so the real one is not
@@ -28,7 +29,7 @@ cp "$build/durak" "$work/"
 cp "$build"/*.wav "$build/durak.hlp" "$work/" 2>/dev/null || true
 printf '[Main]\nQStart=1\nSound=0\n' > "$work/settings.template"
 
-display=:$((90 + RANDOM % 100))
+display=${XVFB_DISPLAY:-:$((90 + RANDOM % 100))}
 screen=1024x768x24
 [ -n "${SCALE:-}" ] && screen=2048x1536x24  # room for the window at that ratio
 Xvfb "$display" -screen 0 "$screen" -nolisten tcp >/dev/null 2>&1 &
