@@ -57,6 +57,7 @@ void Application::Start() {
     f.GameWinVer = read.winVer;
     f.SyncVariantChecks();
     f.ApplyCursorTime();
+    f.ApplyPlacement(read.window);
 
     // Centred on the screen when first shown.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -75,7 +76,7 @@ void Application::Start() {
             Qt::DirectConnection);
     signals_ = std::make_unique<ShutdownSignals>([this](int) { EndBySignal(); });
 
-    f.show();
+    f.ShowPlaced();
     std::optional<GameState> kept;
     if (f.cfg.CfgResume) kept = LoadSavedGame(paths_.savedGameFile);
     if (kept) {
@@ -101,6 +102,7 @@ void Application::WriteSettings(const std::string& historyText) {
     s.user = f.GameUser;
     s.company = f.GameCompany;
     s.winVer = f.GameWinVer;
+    s.window = f.Placement();
     ini_ = SaveSharedSettings(paths_, s, ledger_, options_.exePath, historyText);
     f.score = s.score;  // other copies' games included
 }

@@ -1,12 +1,16 @@
 #include "app/main_window.h"
 
 #include <QActionGroup>
+#include <QApplication>
+#include <QScreen>
+#include <QTimer>
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QToolBar>
 #include <QToolButton>
 
 #include "app/about.h"
+#include "app/artwork_icon.h"
 #include "app/dialogs.h"
 #include "app/help_window.h"
 #include "app/home_page.h"
@@ -23,6 +27,7 @@ namespace durak {
 namespace {
 constexpr int kToolBarHeight = 28;
 constexpr int kBannerFirstPassMs = 120000;
+constexpr int kArtworkDelayMs = 100;
 }  // namespace
 
 TForm1::TForm1(Dialogs& dialogs, const QString& programFolder, std::uint32_t seed, QWidget* parent)
@@ -44,15 +49,29 @@ TForm1::TForm1(Dialogs& dialogs, const QString& programFolder, std::uint32_t see
     setCentralWidget(table_);
 
     view_ = std::make_unique<QtTableView>(state, cfg, *pictures_, timer3_, timer2_,
-                                          [this](const QImage& buffer) { table_->ShowBuffer(buffer); });
+                                          [this](const QImage& buffer) {
+                                              table_->ShowBuffer(buffer, view_->TakeChangedPixels());
+                                          });
     sounds_ = std::make_unique<SoundPlayer>(programFolder);
     platform_ = std::make_unique<QtPlatform>(dialogs_, *confirm_, table_, sounds_.get(), [this] { UpdateTitle(); });
     platform_->SetGameEndedHandler([this](int outcome) { emit gameEnded(outcome); });
     game_ = std::make_unique<Game>(state, cfg, score, *view_, timer1_, *platform_, rng_);
     input_ = std::make_unique<MouseInput>(*game_);
     table_->SetInput(input_.get());
+    table_->SetScaleHandler([this](double scale) {
+        const bool flying = timer1_.IsActive() && (state.Animation == kAnimFlight || state.Animation == kAnimDeal);
+        view_->SetScale(scale, flying);
+        // The rest of the pictures for this size, one at a time, once the table is shown.
+        artworkTimer_->stop();
+        QTimer::singleShot(kArtworkDelayMs, artworkTimer_, [this] { artworkTimer_->start(); });
+    });
+    artworkTimer_ = new QTimer(this);
+    artworkTimer_->setInterval(0);
+    connect(artworkTimer_, &QTimer::timeout, this, [this] {
+        if (!view_->PrepareNextPicture()) artworkTimer_->stop();
+    });
 
-    about_->SetIcon(QPixmap(QStringLiteral(":/pictures/ICON32")));
+    about_->SetIcon(ProgramIconPixmap(32, qApp->devicePixelRatio()));
     about_->SetHomePageHandler([this] { HomePageClick(); });
     confirm_->SetPlacementOwner(this);
     options_->SetPlacementOwner(this);
@@ -64,8 +83,9 @@ TForm1::TForm1(Dialogs& dialogs, const QString& programFolder, std::uint32_t see
     timer2_.Start();
     ApplyCursorTime();
 
-    // Fixed size: the table's client area under the menu bar.
-    setFixedSize(sizeHint());
+    // The table's client area under the menu bar at its own size, and never smaller.
+    setMinimumSize(sizeHint());
+    resize(sizeHint());
     view_->ClearTable();
 }
 
@@ -77,7 +97,7 @@ TForm1::~TForm1() {
 }
 
 void TForm1::BuildMenuAndToolbar() {
-    auto picture = [](const char* name) { return QIcon(QPixmap(QString(":/pictures/") + name)); };
+    auto picture = [](const char* name) { return ArtworkIcon(QString::fromLatin1(name)); };
     auto action = [this](const char* name, const QString& text, const QKeySequence& key = {}) {
         auto* a = new QAction(text, this);
         a->setObjectName(QString::fromLatin1(name));
@@ -107,6 +127,15 @@ void TForm1::BuildMenuAndToolbar() {
     gameExit->setIcon(picture("TB_EXIT"));
     connect(gameExit, &QAction::triggered, this, [this] { GameExitClick(); });
 
+    fullScreen_ = action("GameFullScreen", QStringLiteral("Во весь &экран"), Qt::Key_F11);
+    fullScreen_->setCheckable(true);
+    connect(fullScreen_, &QAction::triggered, this, [this](bool on) { SetFullScreen(on); });
+    // Escape leaves the full screen too; only then is it taken from the table.
+    leaveFullScreen_ = action("LeaveFullScreen", QString(), Qt::Key_Escape);
+    leaveFullScreen_->setEnabled(false);
+    addAction(leaveFullScreen_);
+    connect(leaveFullScreen_, &QAction::triggered, this, [this] { SetFullScreen(false); });
+
     QAction* helpHelp = action("HelpHelp", QStringLiteral("&Как играть"), Qt::Key_F1);
     helpHelp->setIcon(picture("TB_HELP"));
     connect(helpHelp, &QAction::triggered, this, [this] { HelpHelpClick(); });
@@ -123,6 +152,7 @@ void TForm1::BuildMenuAndToolbar() {
     game->addAction(perevodnoy_);
     game->addSeparator();
     game->addAction(gameOptions);
+    game->addAction(fullScreen_);
     game->addSeparator();
     game->addAction(gameExit);
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Помощь"));
@@ -137,6 +167,7 @@ void TForm1::BuildMenuAndToolbar() {
     toolBar_->setIconSize(QSize(16, 16));
     toolBar_->setGeometry(0, 0, TableWidget::kClientWidth, kToolBarHeight);
     toolBar_->setAutoFillBackground(true);
+    table_->SetTopBar(toolBar_);
     struct Button {
         QAction* action;
         const char* tip;
@@ -217,6 +248,44 @@ void TForm1::GameOptionsClick() {
 }
 
 void TForm1::GameExitClick() { close(); }
+
+void TForm1::SetFullScreen(bool on) {
+    if (on == isFullScreen()) return;
+    if (on) {
+        wasMaximized_ = isMaximized();
+        showFullScreen();
+    } else if (wasMaximized_) {
+        showMaximized();
+    } else {
+        showNormal();
+    }
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange && fullScreen_) {
+        fullScreen_->setChecked(isFullScreen());
+        leaveFullScreen_->setEnabled(isFullScreen());
+    }
+    QMainWindow::changeEvent(event);
+}
+
+WindowPlacement TForm1::Placement() const {
+    const QSize normal = (isMaximized() || isFullScreen()) ? normalGeometry().size() : size();
+    return {normal.width(), normal.height(), isFullScreen() ? wasMaximized_ : isMaximized(), isFullScreen()};
+}
+
+void TForm1::ApplyPlacement(const WindowPlacement& placement) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    resize(PlacedSize(placement, sizeHint(), screen ? screen->availableGeometry().size() : QSize()));
+    placement_ = placement;
+}
+
+void TForm1::ShowPlaced() {
+    wasMaximized_ = placement_.maximized;
+    if (placement_.fullScreen) showFullScreen();
+    else if (placement_.maximized) showMaximized();
+    else show();
+}
 
 void TForm1::HelpHelpClick() { help_->ShowTopic(QString::fromLatin1(kHelpTopicPlay)); }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/qt_platform.h"
+#include "app/window_placement.h"
 #include "game/game.h"
 #include "game/random.h"
 #include "input/mouse_input.h"
@@ -14,6 +15,7 @@
 #include "view/qt_table_view.h"
 
 class QAction;
+class QTimer;
 class QToolBar;
 
 namespace durak {
@@ -49,6 +51,13 @@ public:
     void HelpAboutClick();
 
     void UpdateTitle();
+    // The table fills the screen (or goes back to the window it was).
+    void SetFullScreen(bool on);
+    // The window's size and state, for the settings file; ApplyPlacement sizes the window before
+    // it is first shown and ShowPlaced shows it maximised or full-screen as it was kept.
+    WindowPlacement Placement() const;
+    void ApplyPlacement(const WindowPlacement& placement);
+    void ShowPlaced();
     // The radio items follow the variant in force.
     void SyncVariantChecks();
     // Takes the blink delay from the settings.
@@ -84,6 +93,7 @@ signals:
 protected:
     // FormClose: the help window closes with the game and the move record is kept for the history file.
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void BuildMenuAndToolbar();
@@ -103,6 +113,11 @@ private:
     QToolBar* toolBar_ = nullptr;
     QAction* podkidnoy_ = nullptr;
     QAction* perevodnoy_ = nullptr;
+    QAction* fullScreen_ = nullptr;
+    QAction* leaveFullScreen_ = nullptr;
+    WindowPlacement placement_;
+    bool wasMaximized_ = false;  // the state to go back to when the full screen ends
+    QTimer* artworkTimer_ = nullptr;  // draws the pictures of a new scale while the player looks
     std::unique_ptr<QtPlatform> platform_;
     std::unique_ptr<Game> game_;
     std::unique_ptr<MouseInput> input_;

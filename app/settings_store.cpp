@@ -114,6 +114,11 @@ AppSettings ReadAppSettings(const IniFile& ini, const Identity& identity) {
     c.CfgCursor = ini.ReadInteger("Adv", "Cursor", d.CfgCursor ? 1 : 0) != 0;
     c.CursorTime = Clamped(ini.ReadInteger("Adv", "CursorTime", d.CursorTime), kCursorTimeRange);
     c.CfgResume = ini.ReadBool("Resume", "Continue", d.CfgResume);
+
+    s.window.width = ini.ReadInteger("Window", "Width", 0);
+    s.window.height = ini.ReadInteger("Window", "Height", 0);
+    s.window.maximized = ini.ReadBool("Window", "Maximized", false);
+    s.window.fullScreen = ini.ReadBool("Window", "FullScreen", false);
     return s;
 }
 
@@ -146,6 +151,11 @@ void WriteAppSettings(IniFile& ini, const AppSettings& s, const std::string& exe
     ini.WriteInteger("Adv", "Cursor", c.CfgCursor ? 1 : 0);
     ini.WriteInteger("Adv", "CursorTime", c.CursorTime);
     ini.WriteBool("Resume", "Continue", c.CfgResume);
+
+    ini.WriteInteger("Window", "Width", s.window.width);
+    ini.WriteInteger("Window", "Height", s.window.height);
+    ini.WriteBool("Window", "Maximized", s.window.maximized);
+    ini.WriteBool("Window", "FullScreen", s.window.fullScreen);
     ini.Save();
 }
 

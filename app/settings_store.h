@@ -5,6 +5,7 @@
 
 #include "app/identity.h"
 #include "app/ini_file.h"
+#include "app/window_placement.h"
 #include "game/settings.h"
 
 namespace durak {
@@ -17,6 +18,7 @@ struct AppSettings {
     std::string user;             // GameUser
     std::string company;          // GameCompany, written only
     std::string winVer;           // GameWinVer, written only
+    WindowPlacement window;       // [Window], checked against the screen when applied
 };
 
 struct SettingsPaths {

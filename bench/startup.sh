@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Start-up time to the first painted table and peak memory of the game, against a bare Qt window
 # with a menu bar and a toolbar (bench/bare_window.cpp) measured the same way, under Xvfb.
-#   bench/startup.sh [build-folder]     (RUNS=n sets the runs per program, 15 by default)
+#   bench/startup.sh [build-folder]     (RUNS=n sets the runs per program, 15 by default;
+#                                        SCALE=2 runs both on a screen of that pixel ratio;
+#                                        XVFB_DISPLAY=:N picks the display)
 # Each run: the clock before the start, the clock the program prints at its first paint
 # (the game with DURAK_EXIT_AT_FIRST_PAINT=1), then it quits; /usr/bin/time -v gives the peak memory.
 # The game runs from a copy in a temporary folder with a settings file (so the real one is not
@@ -27,8 +29,10 @@ cp "$build/durak" "$work/"
 cp "$build"/*.wav "$build/durak.hlp" "$work/" 2>/dev/null || true
 printf '[Main]\nQStart=1\nSound=0\n' > "$work/settings.template"
 
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+display=${XVFB_DISPLAY:-:$((90 + RANDOM % 100))}
+screen=1024x768x24
+[ -n "${SCALE:-}" ] && screen=2048x1536x24  # room for the window at that ratio
+Xvfb "$display" -screen 0 "$screen" -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 100); do
   DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break
@@ -43,7 +47,7 @@ run_once() {
   cp "$work/settings.template" "$work/durak.INI"
   local start end
   start=$(date +%s%N)
-  end=$(env -i PATH="$PATH" HOME="$work" DISPLAY="$display" QT_QPA_PLATFORM=xcb \
+  end=$(env -i PATH="$PATH" HOME="$work" DISPLAY="$display" QT_QPA_PLATFORM=xcb ${SCALE:+QT_SCALE_FACTOR=$SCALE} \
         DURAK_TODAY=2000-06-01 DURAK_EXIT_AT_FIRST_PAINT=1 XDG_RUNTIME_DIR="$work" \
         /usr/bin/time -v -o "$work/$name.time" "$@" 2>/dev/null | awk '/^first-paint/ {print $2}')
   [ -n "$end" ] || { echo "$name printed no first paint" >&2; exit 1; }

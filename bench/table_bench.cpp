@@ -1,14 +1,17 @@
-// Benchmarks of the table: one step of a card flight with the copy to the window, a full repaint,
-// and a whole headless game with animation off (the human's side by the mouse player).
+// Benchmarks of the table: one step of a card flight with the copy to the window (at the table's own
+// size and at scale 2), a full repaint, a resize to a 3840 x 2160 screen with new artwork, and a whole
+// headless game with animation off (the human's side by the mouse player).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QDialog>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 
 #include "app/dialogs.h"
 #include "app/main_window.h"
+#include "app/table_widget.h"
 #include "game/random.h"
 #include "tools/autoplay/mouse_player.h"
 
@@ -51,8 +54,22 @@ bool FindFlight(Table& t, RandomSource& rng) {
     return false;
 }
 
+// The window resized so that the table is shown at the given scale (the height sets it).
+void ShowAtScale(Table& t, double scale) {
+    const int bars = t.form.height() - t.form.table().height();
+    t.form.resize(int(std::ceil(TableWidget::kClientWidth * scale)) + 8,
+                  int(std::lround(TableWidget::kClientHeight * scale)) + bars);
+    QApplication::processEvents();
+}
+
 void BM_FlightStep(benchmark::State& bench) {
+    const double scale = bench.range(0) / 100.0;
     Table t(true);
+    if (scale != 1) ShowAtScale(t, scale);
+    if (t.form.view().Scale() != scale) {
+        bench.SkipWithError("the window did not take the scale");
+        return;
+    }
     SeededRandom rng(3);
     if (!FindFlight(t, rng)) {
         bench.SkipWithError("no flight found");
@@ -74,7 +91,30 @@ void BM_FlightStep(benchmark::State& bench) {
         }
     }
 }
-BENCHMARK(BM_FlightStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FlightStep)->Arg(100)->Arg(200)->ArgName("scale%")->Unit(benchmark::kMicrosecond);
+
+// From the table at its own size to a 3840 x 2160 screen (full screen, or maximised under a panel):
+// the first complete table at the new size, its artwork drawn for it. Each round asks for a size
+// never shown before, so no picture comes from the cache.
+void BM_ResizeTo4K(benchmark::State& bench) {
+    Table t(false);
+    SeededRandom rng(4);
+    t.form.GameNewClick();
+    autoplay::MousePlayer player(t.form, rng);
+    for (int i = 0; i < 3; ++i) player.PlayOneChoice();  // a table with cards on it
+    int round = 0;
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        t.form.resize(TableWidget::kClientWidth, TableWidget::kClientHeight);
+        QApplication::processEvents();
+        const int shorter = 2 * (round++ % 200);
+        bench.ResumeTiming();
+        t.form.resize(3840, 2160 - shorter);
+        QApplication::processEvents();
+    }
+    if (t.form.view().Scale() < 4) bench.SkipWithError("the window did not grow");
+}
+BENCHMARK(BM_ResizeTo4K)->Unit(benchmark::kMillisecond);
 
 // The copy alone: the back buffer to the window (the last part of every step).
 void BM_WindowCopy(benchmark::State& bench) {

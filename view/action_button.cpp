@@ -30,7 +30,7 @@ void QtTableView::DrawActionButton(int look) {
     pictures_.IconImage = QImage();
     EraseActionButton();
     if (const char* face = ButtonFace(s_.ButtonMode, look))
-        pictures_.IconImage = LoadScratchPicture(QString::fromLatin1(face));
+        pictures_.IconImage = pictures_.ScratchPicture(QString::fromLatin1(face));
     const int y = s_.ButtonY;
     int faceX = 5, faceY = y;
     if (look == 2) {  // hovered: raised, one pixel left of and above the normal face
@@ -65,7 +65,7 @@ void QtTableView::ShowHintTarget(int kind, bool show) {
     const int i = s_.ChoiceCount - 1;
     if (s_.SelectedIndex >= 0 && s_.SelectedIndex < s_.HumanCount)
         canvas_.Picture(s_.ChoiceX[i], s_.ChoiceY[i],
-                    pictures_.CardImages[s_.HumanHand[s_.SelectedIndex]]);
+                    pictures_.Card(s_.HumanHand[s_.SelectedIndex]));
     s_.BlinkState = true;
     // Switching on a running timer leaves its phase alone.
     if (cfg_.CfgCursor && !blinkTimer_.IsActive()) blinkTimer_.Start();
@@ -78,7 +78,7 @@ void QtTableView::Timer3Timer() {
         ClearTableZone();
         DrawTableCards();
     } else if (s_.SelectedIndex >= 0 && s_.SelectedIndex < s_.HumanCount) {
-        const QImage& ghost = pictures_.CardImages[s_.HumanHand[s_.SelectedIndex]];
+        const QImage& ghost = pictures_.Card(s_.HumanHand[s_.SelectedIndex]);
         for (int i = 0; i < s_.ChoiceCount; ++i) canvas_.Picture(s_.ChoiceX[i], s_.ChoiceY[i], ghost);
     }
     s_.BlinkState = !s_.BlinkState;

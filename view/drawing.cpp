@@ -71,6 +71,7 @@ void PixelBox::Add(const PixelBox& o) {
 }
 
 void Canvas::PicturePart(int x, int y, const QImage& picture, int width, int height) {
+    if (scale_ != 1) return ScaledPicturePart(x, y, picture, width, height);
     NoteWritten({x, y, x + std::min(width, picture.width()) - 1, y + std::min(height, picture.height()) - 1});
     DrawPicturePart(image_, x, y, picture, width, height);
 }
@@ -98,6 +99,7 @@ void DrawPicturePart(QImage& dst, int x, int y, const QImage& picture, int width
 }
 
 void Canvas::Dots(int x1, int y1, int x2, int y2, QRgb c) {
+    if (scale_ != 1) return ScaledDots(x1, y1, x2, y2, c);
     NoteWritten({x1, y1, x2 - 1, y2 - 1});
     c |= 0xFF000000u;
     // Start on the pattern's first pixel inside the picture.
@@ -126,6 +128,7 @@ void Canvas::Shape(int x1, int y1, int x2, int y2, int ellipse, const PixelBox& 
     // distance inwards from that outline (negative outside); the pen covers the band of its width
     // around d = 0, the brush everything further in. Away from the rounded corners d is a whole
     // number, so each row is at most three spans: pen, brush, pen.
+    if (scale_ != 1) return ScaledShape(x1, y1, x2, y2, ellipse);  // the frame paints any hole anyway
     const int left = x1, right = x2 - 1, top = y1, bottom = y2 - 1;
     if (right < left || bottom < top) return;
     const int w = std::max(1, penWidth);
@@ -188,6 +191,7 @@ void Canvas::Shape(int x1, int y1, int x2, int y2, int ellipse, const PixelBox& 
 }
 
 void Canvas::Line(int x1, int y1, int x2, int y2) {
+    if (scale_ != 1) return ScaledLine(x1, y1, x2, y2);
     NoteWritten({std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)});
     // The pixels from (x1, y1) up to but not including (x2, y2), clipped; the order does not
     // matter, as they all take the same colour.
@@ -273,6 +277,7 @@ const RenderedText& RenderText(const QString& text, int fontHeight, QRgb fontCol
 }
 
 void Canvas::TextOut(int x, int y, const QString& text) {
+    if (scale_ != 1) return ScaledTextOut(x, y, text);
     // Drawn without antialiasing, every pixel is either fully covered or untouched.
     const RenderedText& r = RenderText(text, fontHeight, fontColor, brushSolid, brushColor);
     if (r.image.isNull()) return;
@@ -295,6 +300,16 @@ int Canvas::TextWidth(const QString& text) const { return QFontMetrics(CellFont(
 void DrawBevel(Canvas& canvas, int left, int top, int right, int bottom, QRgb c1, QRgb c2) {
     canvas.penWidth = 1;
     canvas.NoteWritten({left, top, right - 1, bottom - 1});
+    if (canvas.Scale() != 1) {
+        // Each edge is a line of table pixels, each of those a box of device pixels.
+        auto d = [&](int v) { return canvas.Device(v); };
+        canvas.FillDevice(d(left), d(top), d(left + 1), d(bottom), c1);
+        canvas.FillDevice(d(left), d(top), d(right), d(top + 1), c1);
+        canvas.FillDevice(d(right - 1), d(top), d(right), d(bottom), c2);
+        canvas.FillDevice(d(left), d(bottom - 1), d(right), d(bottom), c2);
+        canvas.penColor = c2;
+        return;
+    }
     QImage& image = canvas.Image();
     const Rows rows(image);
     const int width = image.width(), height = image.height();
@@ -308,23 +323,29 @@ void DrawBevel(Canvas& canvas, int left, int top, int right, int bottom, QRgb c1
     canvas.penColor = c2;
 }
 
-void BuildTrumpImage(QImage& trump, const QImage& face) {
-    if (trump.size() != QSize(96, 71)) trump = QImage(96, 71, QImage::Format_RGB32);
-    if (face.width() < 71 || face.height() < 96) {
+void BuildTrumpImage(QImage& trump, const QImage& face) { BuildTrumpImage(trump, face, QSize(71, 96)); }
+
+void BuildTrumpImage(QImage& trump, const QImage& face, QSize faceSize) {
+    const int w = faceSize.width(), h = faceSize.height();
+    if (trump.size() != QSize(h, w)) trump = QImage(h, w, QImage::Format_RGB32);
+    if (face.width() < w || face.height() < h) {
         trump.fill(kBlack);
         return;
     }
-    for (int y = 0; y < 71; ++y) {
+    for (int y = 0; y < w; ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(trump.scanLine(y));
-        for (int x = 0; x < 96; ++x) line[x] = face.pixel(70 - y, x) | 0xFF000000u;
+        for (int x = 0; x < h; ++x) line[x] = face.pixel(w - 1 - y, x) | 0xFF000000u;
     }
 }
 
-void BuildMarkImage(QImage& mark, const QImage& face) {
-    if (mark.size() != QSize(71, 96)) mark = QImage(71, 96, QImage::Format_RGB32);
-    for (int y = 0; y < 96; ++y) {
+void BuildMarkImage(QImage& mark, const QImage& face) { BuildMarkImage(mark, face, QSize(71, 96)); }
+
+void BuildMarkImage(QImage& mark, const QImage& face, QSize faceSize) {
+    const int w = faceSize.width(), h = faceSize.height();
+    if (mark.size() != faceSize) mark = QImage(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(mark.scanLine(y));
-        for (int x = 0; x < 71; ++x) {
+        for (int x = 0; x < w; ++x) {
             const QRgb c = (x < face.width() && y < face.height()) ? (face.pixel(x, y) & 0xFFFFFFu) : 0;
             const bool light = c == (kWhite & 0xFFFFFFu) || c == (kYellow & 0xFFFFFFu);
             line[x] = light ? kSilver : kBlack;

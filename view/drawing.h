@@ -6,6 +6,8 @@
 #include <QRgb>
 #include <QString>
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace durak {
 
@@ -74,6 +76,19 @@ public:
     // The picture itself, for helpers that write pixels directly (they report them, see NoteWritten).
     QImage& Image() { return image_; }
 
+    // Device pixels per table unit. Every coordinate, size and pen width handed to the canvas is in
+    // table units; at scale 1 they are the picture's own pixels. At any other scale each shape is
+    // drawn at the scaled geometry, and the pictures handed in must be drawn for that scale too
+    // (artwork::PixelsFor pixels per table unit side).
+    void SetScale(double scale) { scale_ = scale; }
+    double Scale() const { return scale_; }
+    // The device pixel where table coordinate v begins: table pixel v covers Device(v) .. Device(v + 1) - 1.
+    int Device(int v) const { return scale_ == 1 ? v : static_cast<int>(std::lround(v * scale_)); }
+    // The table units a picture of that many pixels stands for at this scale.
+    int Units(int pixels) const {
+        return scale_ == 1 ? pixels : static_cast<int>(std::floor(pixels / scale_ + 1e-6));
+    }
+
     QRgb penColor = kBlack;
     int penWidth = 1;
     QRgb brushColor = kWhite;
@@ -117,14 +132,33 @@ public:
     void Watch(const PixelBox& zone) { watched_ = zone; }
     const PixelBox& Written() const { return written_; }
     void ForgetWritten() { written_ = PixelBox(); }
-    void NoteWritten(const PixelBox& box) { written_.Add(box.Within(watched_)); }
+    void NoteWritten(const PixelBox& box) {
+        written_.Add(box.Within(watched_));
+        if (scale_ != 1) changed_.Add(box);
+    }
+    // At a scale other than 1: the box around everything drawn since the last call, so that only
+    // that part need be copied to the window.
+    PixelBox TakeChanged() { return std::exchange(changed_, PixelBox()); }
 
 private:
     void Shape(int x1, int y1, int x2, int y2, int ellipse, const PixelBox& hole);
+    // The same operations at a scale other than 1 (scaled_drawing.cpp).
+    void ScaledShape(int x1, int y1, int x2, int y2, int ellipse);
+    void ScaledLine(int x1, int y1, int x2, int y2);
+    void ScaledDots(int x1, int y1, int x2, int y2, QRgb c);
+    void ScaledTextOut(int x, int y, const QString& text);
+    void ScaledPicturePart(int x, int y, const QImage& picture, int width, int height);
+    friend void DrawBevel(Canvas&, int, int, int, int, QRgb, QRgb);
+    // Fills device pixels x0..x1 - 1, y0..y1 - 1, clipped.
+    void FillDevice(int x0, int y0, int x1, int y1, QRgb c);
+    // The table pixels a box of device pixels touches.
+    PixelBox UnitsTouched(int x0, int y0, int x1, int y1) const;
 
+    double scale_ = 1;
     QImage& image_;
     PixelBox watched_;
     PixelBox written_;
+    PixelBox changed_;
 };
 
 // The box RoundRect(x1, y1, x2, y2, ellipse) paints entirely with a pen of the given width,
@@ -139,8 +173,11 @@ void DrawBevel(Canvas& canvas, int left, int top, int right, int bottom, QRgb c1
 
 // The turned trump: (x, y) of trump (96 x 71) takes (70 - y, x) of the 71 x 96 face.
 void BuildTrumpImage(QImage& trump, const QImage& face);
+// The same for a face of any size w x h (drawn for another scale): the trump is h x w.
+void BuildTrumpImage(QImage& trump, const QImage& face, QSize faceSize);
 
 // The target mark: pure white and pure yellow of the face become silver, every other pixel black.
 void BuildMarkImage(QImage& mark, const QImage& face);
+void BuildMarkImage(QImage& mark, const QImage& face, QSize faceSize);
 
 }  // namespace durak

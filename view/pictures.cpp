@@ -1,10 +1,13 @@
 // Loading of the pictures from the program's resources.
 #include "view/pictures.h"
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 #include <QImageReader>
 
+#include "view/artwork.h"
 #include "view/drawing.h"
 
 // The picture resources live in a static library; their registration must be pulled in by name.
@@ -49,6 +52,80 @@ QImage LoadScratchPicture(const QString& name) {
     auto it = decoded.find(name);
     if (it == decoded.end()) it = decoded.emplace(name, ReadRgb32(name)).first;
     return it->second;
+}
+
+namespace {
+
+struct AtScale {
+    double scale;
+    std::map<QString, QImage> pictures;
+};
+// A resize asks for one new scale at a time; the pictures of the few before it stay for a
+// window that is sized back and forth.
+constexpr std::size_t kScalesKept = 3;
+std::vector<AtScale> kept;
+
+bool ScaledPictureReady(const QString& name, double scale) {
+    for (const AtScale& a : kept)
+        if (a.scale == scale) return a.pictures.count(name) != 0;
+    return false;
+}
+
+}  // namespace
+
+const QImage& ScaledPicture(const QString& name, double scale) {
+    auto at = std::find_if(kept.begin(), kept.end(), [&](const AtScale& a) { return a.scale == scale; });
+    if (at == kept.end()) {
+        if (kept.size() >= kScalesKept) kept.erase(kept.begin());
+        kept.push_back({scale, {}});
+        at = kept.end() - 1;
+    }
+    auto it = at->pictures.find(name);
+    if (it == at->pictures.end()) {
+        QImage picture = artwork::TablePicture(name, scale);
+        if (!picture.isNull()) picture = picture.convertToFormat(QImage::Format_RGB32);
+        it = at->pictures.emplace(name, std::move(picture)).first;
+    }
+    return it->second;
+}
+
+void Pictures::SetScale(double scale) {
+    if (scale == scale_) return;
+    scale_ = scale;
+    prepared_ = 0;
+    auto pixels = [scale](int units) { return artwork::PixelsFor(units, scale); };
+    BackBuffer = QImage(pixels(640), pixels(460), QImage::Format_RGB32);
+    FlightBackground = QImage(pixels(81), pixels(106), QImage::Format_RGB32);
+    MarkImage = QImage(pixels(71), pixels(96), QImage::Format_RGB32);
+    TrumpImage = QImage(pixels(96), pixels(71), QImage::Format_RGB32);
+    for (QImage* image : {&BackBuffer, &FlightBackground, &MarkImage, &TrumpImage}) image->fill(kBlack);
+}
+
+const QImage& Pictures::Card(int code) const {
+    if (scale_ == 1) return CardImages[code];
+    return ScaledPicture(code == 0 ? QStringLiteral("FACEOFF") : CardResourceName(code), scale_);
+}
+
+bool Pictures::PrepareNext() {
+    if (scale_ == 1) return false;
+    static const char* const kOthers[] = {"FACEOFF",    "YOURCARDS",    "KOLODA",     "COMPCARDS",
+                                          "HGO",        "CGO",          "DEFENCE",    "BITONORMAL",
+                                          "BITOSELECTED", "TAKENORMAL", "TAKESELECTED", "GIVENORMAL",
+                                          "GIVESELECTED"};
+    constexpr int kCount = 36 + int(std::size(kOthers));
+    for (; prepared_ < kCount; ++prepared_) {
+        const QString name =
+            prepared_ < 36 ? CardResourceName(prepared_ + 1) : QString::fromLatin1(kOthers[prepared_ - 36]);
+        if (!ScaledPictureReady(name, scale_)) {
+            ScaledPicture(name, scale_);
+            return true;
+        }
+    }
+    return false;
+}
+
+QImage Pictures::ScratchPicture(const QString& name) const {
+    return scale_ == 1 ? LoadScratchPicture(name) : ScaledPicture(name, scale_);
 }
 
 Pictures::Pictures()

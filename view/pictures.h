@@ -21,6 +21,10 @@ private:
     std::string resource_;
 };
 
+// The picture of a card, an icon or a button face drawn for scale, kept for later calls at the same
+// scale (pictures for the last few scales are kept).
+const QImage& ScaledPicture(const QString& name, double scale);
+
 // Resource name of the face of card code c (1..36): suit word and rank, PIKI6 .. KRESTI14.
 QString CardResourceName(int code);
 
@@ -34,12 +38,29 @@ struct Pictures {
     // PictureLoadError naming the first resource that fails.
     Pictures();
 
+    // Device pixels per table unit (see Canvas::SetScale). At 1 the pictures are the ones loaded
+    // from the resources; at any other scale they are drawn by the artwork code for that scale.
+    double Scale() const { return scale_; }
+    // Makes the back buffer and working pictures for scale (contents undefined until repainted).
+    void SetScale(double scale);
+    // The picture of card code c (0 the back) at the current scale.
+    const QImage& Card(int code) const;
+    // An icon or button face at the current scale (LoadScratchPicture at scale 1).
+    QImage ScratchPicture(const QString& name) const;
+    // Draws one picture of the current scale that has not been drawn yet, so that later flights
+    // find every picture ready; false when none is left (always at scale 1).
+    bool PrepareNext();
+
     std::array<QImage, 37> CardImages;  // 0 the back (FACEOFF), 1..36 the faces by card code
     QImage TrumpImage;                  // 96 x 71, the trump face a quarter turn counter-clockwise
     QImage BackBuffer;                  // 640 x 460, all drawing goes here
     QImage FlightBackground;            // 81 x 106, the buffer under a flying card and its shadow
     QImage MarkImage;                   // 71 x 96, the target mark of a choice
     QImage IconImage;                   // scratch: an icon or button face, only while it is drawn
+
+private:
+    double scale_ = 1;
+    int prepared_ = 0;  // pictures PrepareNext has gone through at this scale
 };
 
 }  // namespace durak

@@ -130,7 +130,7 @@ void QtTableView::DrawComputerCards(int faceUp, int skip) {
     for (int i = 0; i < s_.ComputerCount; ++i) {
         if (i == skip) continue;
         const CardCode card = (i == faceUp) ? s_.ComputerHand[i] : kNoCard;
-        DrawHandCard(s_.ComputerCardX[i], kComputerCardsY, pictures_.CardImages[card],
+        DrawHandCard(s_.ComputerCardX[i], kComputerCardsY, pictures_.Card(card),
                      VisibleColumns(s_.ComputerCardX.data(), s_.ComputerCount, i, skip));
     }
 }
@@ -161,7 +161,7 @@ void QtTableView::DrawHumanHandFrame() {
 void QtTableView::DrawHumanCards(int skip) {
     for (int i = 0; i < s_.HumanCount; ++i) {
         if (i == skip) continue;
-        DrawHandCard(s_.HumanCardX[i], s_.HandTop, pictures_.CardImages[s_.HumanHand[i]],
+        DrawHandCard(s_.HumanCardX[i], s_.HandTop, pictures_.Card(s_.HumanHand[i]),
                      VisibleColumns(s_.HumanCardX.data(), s_.HumanCount, i, skip));
     }
 }
@@ -178,7 +178,7 @@ void QtTableView::DrawHumanCardsRaised() {
     // Later cards still lie over the raised card's right part.
     for (int i = 0; i < s_.HumanCount; ++i) {
         const int y = (i == selected) ? s_.HandTop - kRaise : s_.HandTop;
-        canvas_.Picture(s_.HumanCardX[i], y, pictures_.CardImages[s_.HumanHand[i]]);
+        canvas_.Picture(s_.HumanCardX[i], y, pictures_.Card(s_.HumanHand[i]));
     }
 }
 
@@ -192,7 +192,7 @@ void QtTableView::DrawTableCards() {
     // Ascending slots, so every cover lies over its attack card.
     for (int k = 1; k <= s_.AttackSlot && k <= kTableSlots; ++k) {
         if (s_.Table[k] == kNoCard) continue;
-        canvas_.Picture(s_.SlotX[k], s_.SlotY[k], pictures_.CardImages[s_.Table[k]]);
+        canvas_.Picture(s_.SlotX[k], s_.SlotY[k], pictures_.Card(s_.Table[k]));
     }
 }
 
@@ -211,7 +211,7 @@ void QtTableView::DrawStock() {
     if (s_.StockCount > 1) {
         // StockCount div 5 + 1 backs, each one pixel right of and below the previous.
         // Each back covers all of the one before but its top row and left column.
-        const QImage& back = pictures_.CardImages[0];
+        const QImage& back = pictures_.Card(0);
         const int last = s_.StockCount / 5 - 1;
         for (int i = -1; i < last; ++i) {
             canvas_.PicturePart(s_.StockLeft + 4 + i, s_.StockTop + 3 + i, back, back.width(), 1);
@@ -224,7 +224,7 @@ void QtTableView::DrawStock() {
 }
 
 void QtTableView::DrawIcon(int x, int y, const char* name) {
-    pictures_.IconImage = LoadScratchPicture(QString::fromLatin1(name));
+    pictures_.IconImage = pictures_.ScratchPicture(QString::fromLatin1(name));
     canvas_.Picture(x, y, pictures_.IconImage);
     pictures_.IconImage = QImage();
 }
@@ -274,21 +274,25 @@ void QtTableView::DrawTableMessage(const char* text) {
 }
 
 void QtTableView::BuildTrumpImage(CardCode card) {
-    durak::BuildTrumpImage(pictures_.TrumpImage, pictures_.CardImages[card]);
+    trumpCard_ = card;
+    if (pictures_.Scale() == 1) durak::BuildTrumpImage(pictures_.TrumpImage, pictures_.CardImages[card]);
+    else durak::BuildTrumpImage(pictures_.TrumpImage, pictures_.Card(card), pictures_.Card(card).size());
 }
 
 void QtTableView::SaveFlightBackground() {
-    // Parts of the rectangle outside the buffer keep what they held.
+    // Parts of the rectangle outside the buffer keep what they held. At another scale the saved
+    // box is the scaled one that RestoreFlightBackground paints back.
     const QImage& buffer = pictures_.BackBuffer;
     QImage& saved = pictures_.FlightBackground;
-    const int x0 = std::max(0, s_.FlightX), x1 = std::min(buffer.width(), s_.FlightX + saved.width());
-    const int y0 = std::max(0, s_.FlightY), y1 = std::min(buffer.height(), s_.FlightY + saved.height());
+    const int left = canvas_.Device(s_.FlightX), top = canvas_.Device(s_.FlightY);
+    const int x0 = std::max(0, left), x1 = std::min(buffer.width(), canvas_.Device(s_.FlightX + canvas_.Units(saved.width())));
+    const int y0 = std::max(0, top), y1 = std::min(buffer.height(), canvas_.Device(s_.FlightY + canvas_.Units(saved.height())));
     if (x0 >= x1) return;
     const ConstRows from_rows(buffer);
     const Rows to_rows(saved);
     for (int y = y0; y < y1; ++y) {
         const QRgb* from = from_rows[y] + x0;
-        QRgb* to = to_rows[y - s_.FlightY] + (x0 - s_.FlightX);
+        QRgb* to = to_rows[y - top] + (x0 - left);
         std::copy(from, from + (x1 - x0), to);
     }
 }
@@ -303,11 +307,13 @@ void QtTableView::DrawShadow() {
 }
 
 void QtTableView::DrawCard(int x, int y, CardCode card) {
-    canvas_.Picture(x, y, pictures_.CardImages[IsCard(card) ? card : kNoCard]);
+    canvas_.Picture(x, y, pictures_.Card(IsCard(card) ? card : kNoCard));
 }
 
 void QtTableView::BuildMarkImage(CardCode card) {
-    durak::BuildMarkImage(pictures_.MarkImage, pictures_.CardImages[IsCard(card) ? card : kNoCard]);
+    markCard_ = IsCard(card) ? card : kNoCard;
+    if (pictures_.Scale() == 1) durak::BuildMarkImage(pictures_.MarkImage, pictures_.CardImages[markCard_]);
+    else durak::BuildMarkImage(pictures_.MarkImage, pictures_.Card(markCard_), pictures_.Card(markCard_).size());
 }
 
 void QtTableView::DrawMark(int x, int y) { canvas_.Picture(x, y, pictures_.MarkImage); }
@@ -315,6 +321,46 @@ void QtTableView::DrawMark(int x, int y) { canvas_.Picture(x, y, pictures_.MarkI
 void QtTableView::FRefresh() {
     if (s_.BannerRunning) BannerStep();
     if (sink_) sink_(pictures_.BackBuffer);
+}
+
+void QtTableView::SetScale(double scale, bool flightInAir) {
+    if (scale <= 0 || scale == pictures_.Scale()) return;
+    pictures_.SetScale(scale);
+    canvas_.SetScale(scale);
+    computerZone_ = ComputerZonePicture();  // nothing of the old picture is left
+    BuildTrumpImage(trumpCard_);
+    if (markCard_ != kNoCard || s_.ChoiceCount > 0) BuildMarkImage(markCard_);
+    // Everything the table shows now, from the state: the zones, then what lies over them.
+    ClearTable();
+    LayoutComputerHand();
+    if (s_.HumanCount > 0) {
+        DrawHumanHandFrame();
+        if (s_.SelectedIndex != kNone && !flightInAir) DrawHumanCardsRaised();
+        else DrawHumanCards();
+    }
+    DrawStock();
+    DrawStatusPanel();
+    DrawTableCards();
+    if (s_.ButtonShown) DrawActionButton(1);
+    if (s_.TargetChoice)
+        for (int i = 0; i < s_.ChoiceCount; ++i) DrawMark(s_.ChoiceX[i], s_.ChoiceY[i]);
+    if (flightInAir) {
+        SaveFlightBackground();
+        DrawShadow();
+        DrawCard(s_.FlightX, s_.FlightY, s_.FlightCard);
+    }
+    FRefresh();
+}
+
+QRect QtTableView::TakeChangedPixels() {
+    const QImage& buffer = pictures_.BackBuffer;
+    if (pictures_.Scale() == 1) return buffer.rect();
+    const PixelBox box = canvas_.TakeChanged();
+    if (box.Empty()) return QRect();
+    // A pixel more on every side for the smoothed edges of rounded corners and texts.
+    const QRect pixels(QPoint(canvas_.Device(box.left) - 1, canvas_.Device(box.top) - 1),
+                       QPoint(canvas_.Device(box.right + 1), canvas_.Device(box.bottom + 1)));
+    return pixels.intersected(buffer.rect());
 }
 
 void QtTableView::FullRepaint(const std::function<void()>& titleStep) {

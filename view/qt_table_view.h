@@ -84,6 +84,17 @@ public:
     // The banner strip and text at the current BannerX (the first step of FRefresh while it runs).
     void BannerStep();
 
+    // Device pixels per table unit (1: the table's own pixels). A new scale makes the buffer and
+    // pictures for it and paints the table again from the state, with the card in flight when
+    // flightInAir, and copies it to the window.
+    void SetScale(double scale, bool flightInAir);
+    double Scale() const { return pictures_.Scale(); }
+    // The buffer's pixels drawn since the last call (the whole buffer at scale 1, where nothing
+    // is noted): the part of the window a refresh must copy.
+    QRect TakeChangedPixels();
+    // One more picture of the current scale drawn ahead of need; false when all are ready.
+    bool PrepareNextPicture() { return pictures_.PrepareNext(); }
+
     // Everything drawn into the buffer goes through BufferCanvas(): the computer's zone relies on it
     // to know whether its picture is still there.
     QImage& BackBuffer() { return pictures_.BackBuffer; }
@@ -115,6 +126,9 @@ private:
     // The cloth over the part of zone in stale, leaving out hole.
     void ClothIn(const PixelBox& zone, const PixelBox& stale, const PixelBox& hole);
     ComputerZonePicture computerZone_;
+    // The cards the trump and mark pictures were built from, to build them again at a new scale.
+    CardCode trumpCard_ = kNoCard;
+    CardCode markCard_ = kNoCard;
 
     GameState& s_;
     const Settings& cfg_;

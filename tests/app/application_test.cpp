@@ -69,8 +69,9 @@ TEST(Application, FirstStartUsesDefaultsAndWritesEveryKeyInOrder) {
                                                "Loses",   "Games",  "Sort",  "ToRight",       "ToLeft",  "Mast",
                                                "Dost",    "ShowStatistic", "Animate", "Hint", "Mode",    "QStart",
                                                "Sound",   "TimeAnimation", "Frames",  "Cursor", "CursorTime",
-                                               "Continue"};
+                                               "Continue", "Width",  "Height",  "Maximized",     "FullScreen"};
     EXPECT_EQ(KeysOf(ini), expected);
+    EXPECT_NE(ini.find("[Window]\nWidth=634\n"), std::string::npos) << "the default window is kept as it is";
     EXPECT_NE(ini.find("Mode=1"), std::string::npos);
     EXPECT_NE(ini.find("Version=2.00.11 BETA"), std::string::npos);
 }

@@ -79,6 +79,7 @@ TEST_F(SettingsFileTest, FirstStartWithoutAFileGivesTheDefaultsAndWritesAll23Key
         "Main/ToLeft",      "Main/Mast",        "Main/Dost",      "Main/ShowStatistic", "Main/Animate",
         "Main/Hint",        "Main/Mode",        "Main/QStart",    "Main/Sound",      "Adv/TimeAnimation",
         "Adv/Frames",       "Adv/Cursor",       "Adv/CursorTime", "Resume/Continue",
+        "Window/Width",     "Window/Height",    "Window/Maximized", "Window/FullScreen",
     };
     const std::string text = ReadFile(ini());
     EXPECT_EQ(KeysOf(text), expected);
@@ -147,7 +148,7 @@ TEST_F(SettingsFileTest, AnExistingFileKeepsItsOrderAndForeignKeys) {
     EXPECT_EQ(keys[0], "Main/Sort");  // replaced in place
     EXPECT_EQ(keys[1], "Main/Mine");
     EXPECT_EQ(keys[2], "Main/ToRight");  // new keys at the end of their section
-    EXPECT_EQ(keys.back(), "Resume/Continue");  // a section of its own after the original four
+    EXPECT_EQ(keys.back(), "Window/FullScreen");  // sections of their own after the original four
     EXPECT_NE(std::find(keys.begin(), keys.end(), "Other/x"), keys.end());
     EXPECT_EQ(IniFile(ini()).ReadString("Main", "Sort", ""), "0");
 }

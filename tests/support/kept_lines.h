@@ -42,13 +42,13 @@ inline std::string KeyOfLine(std::string_view line) {
 // UTF-8 without control characters.
 inline bool IsProgramLine(std::string line) {
     static const std::vector<std::string> kSections = {
-        "[game]", "[score]", "[main]", "[adv]", "[resume]",
+        "[game]", "[score]", "[main]", "[adv]", "[resume]", "[window]",
         "[this file contain players history, please attach it to letter when mailing]"};
     static const std::vector<std::string> kKeys = {
         "version", "path",    "user",    "company", "winver",        "wins",    "loses",
         "games",   "sort",    "toright", "toleft",  "mast",          "dost",    "showstatistic",
         "animate", "hint",    "mode",    "qstart",  "sound",         "timeanimation", "frames",
-        "cursor",  "cursortime", "history", "continue"};
+        "cursor",  "cursortime", "history", "continue", "width", "height", "maximized", "fullscreen"};
     if (!line.empty() && line.back() == '\r') line.pop_back();
     for (std::size_t i = 0; i < line.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(line[i]);

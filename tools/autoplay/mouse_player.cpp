@@ -17,7 +17,10 @@ namespace durak::autoplay {
 namespace {
 
 void Send(QWidget& table, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons) {
-    QMouseEvent event(type, QPointF(at), QPointF(table.mapToGlobal(at)), button, buttons, Qt::NoModifier);
+    // The point is in table coordinates; the table widget may show the table at another scale.
+    const auto* shown = qobject_cast<const TableWidget*>(&table);
+    const QPointF position = shown ? shown->ToWidget(at) : QPointF(at);
+    QMouseEvent event(type, position, table.mapToGlobal(position), button, buttons, Qt::NoModifier);
     QApplication::sendEvent(&table, &event);
 }
 

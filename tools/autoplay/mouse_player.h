@@ -21,7 +21,7 @@ class TForm1;
 
 namespace autoplay {
 
-// --- Mouse events as the window system delivers them, in the table's client coordinates ---
+// --- Mouse events as the window system delivers them, at the table point given in table coordinates ---
 void SendMouseMove(QWidget& table, QPoint at, Qt::MouseButtons held = Qt::NoButton);
 void SendMousePress(QWidget& table, Qt::MouseButton button, QPoint at);
 void SendMouseRelease(QWidget& table, Qt::MouseButton button, QPoint at);
