@@ -16,6 +16,7 @@
 #include "app/sound_player.h"
 #include "app/table_widget.h"
 #include "app/title.h"
+#include "app/tool_tips.h"
 
 namespace durak {
 
@@ -38,6 +39,7 @@ TForm1::TForm1(Dialogs& dialogs, const QString& programFolder, std::uint32_t see
       confirm_(new TMyCloseGame(this)),
       options_(new TOptions(this)),
       help_(new HelpWindow(programFolder)) {
+    SetUpToolTips();
     setWindowTitle(QStringLiteral("Дурак"));
     setWindowIcon(QIcon(QPixmap(QStringLiteral(":/pictures/ICON32"))));
     setCentralWidget(table_);
@@ -55,7 +57,9 @@ TForm1::TForm1(Dialogs& dialogs, const QString& programFolder, std::uint32_t see
     about_->SetHomePageHandler([this] { HomePageClick(); });
     confirm_->SetPlacementOwner(this);
     options_->SetPlacementOwner(this);
-    options_->SetHelpHandler([this](const QString& topic) { help_->ShowTopic(topic); });
+    // The help stands in front of the modal options dialog and takes input while it is up.
+    options_->SetHelpHandler([this](const QString& topic) { help_->ShowTopic(topic, options_); });
+    help_->SetOwner(this);
 
     BuildMenuAndToolbar();
 
@@ -136,6 +140,8 @@ void TForm1::BuildMenuAndToolbar() {
     toolBar_->setIconSize(QSize(16, 16));
     toolBar_->setGeometry(0, 0, TableWidget::kClientWidth, kToolBarHeight);
     toolBar_->setAutoFillBackground(true);
+    // Its own arrow: otherwise it shows whatever pointer the table under it last set.
+    toolBar_->setCursor(Qt::ArrowCursor);
     struct Button {
         QAction* action;
         const char* tip;
