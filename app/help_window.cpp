@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
 #include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
@@ -52,10 +53,18 @@ public:
     explicit HelpBrowser(QWidget* parent) : QTextBrowser(parent) {}
     void SetFolder(const QString& folder) { folder_ = folder; }
 
-    QVariant loadResource(int, const QUrl& name) override {
-        QByteArray bytes = LoadHelpResource(folder_, name);
-        if (bytes.isEmpty()) return {};
-        return bytes;
+    QVariant loadResource(int type, const QUrl& name) override {
+        const QByteArray bytes = LoadHelpResource(folder_, name);
+        // Never null: for a null answer the document reads the named file itself, wherever it is.
+        if (type != QTextDocument::ImageResource) return QVariant(bytes);
+        // Nor a null picture, which Qt would load from the name too: a refused picture, or one that
+        // does not decode, shows as nothing.
+        QImage picture = QImage::fromData(bytes);
+        if (picture.isNull()) {
+            picture = QImage(1, 1, QImage::Format_ARGB32);
+            picture.fill(Qt::transparent);
+        }
+        return picture;
     }
 
 private:
