@@ -1,5 +1,5 @@
 // The options dialog's number fields: a typed number above the maximum becomes the maximum, and the
-// digits of the largest value always fit the field.
+// number shown always fits the field.
 #include "app/spin_edit.h"
 
 #include <QEvent>
@@ -14,7 +14,9 @@ constexpr int kFieldMargins = 2 * 2 + 1;
 constexpr int kSmallestDigits = 6;  // pixels
 }  // namespace
 
-SpinEdit::SpinEdit(QWidget* parent) : QSpinBox(parent) {}
+SpinEdit::SpinEdit(QWidget* parent) : QSpinBox(parent) {
+    connect(lineEdit(), &QLineEdit::textChanged, this, &SpinEdit::FitDigits);
+}
 
 QValidator::State SpinEdit::validate(QString& input, int& pos) const {
     bool number = false;
@@ -29,12 +31,12 @@ QValidator::State SpinEdit::validate(QString& input, int& pos) const {
 }
 
 void SpinEdit::FitDigits() {
-    // The face the field would have; if the largest value does not fit, a narrower face of the
+    // The face the field would have; if the number shown does not fit, a narrower face of the
     // same size, then smaller sizes of it.
     QFont face = font();
-    const QString widest = textFromValue(maximum());
+    const QString digits = lineEdit()->text();
     const int room = lineEdit()->contentsRect().width() - kFieldMargins;
-    auto fits = [&](const QFont& f) { return QFontMetrics(f).horizontalAdvance(widest) <= room; };
+    auto fits = [&](const QFont& f) { return QFontMetrics(f).horizontalAdvance(digits) <= room; };
     if (!fits(face)) {
         face.setFamilies({QStringLiteral("Liberation Sans Narrow")});
         face.setStretch(QFont::Condensed);  // where that face is missing

@@ -1,5 +1,5 @@
 // The options dialog's number fields: a typed number above the maximum becomes the maximum, and the
-// digits of the largest value always fit the field, in a narrower face where the usual one is too wide.
+// number shown always fits the field, in a narrower face where the usual one is too wide.
 #pragma once
 
 #include <QSpinBox>

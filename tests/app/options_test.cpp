@@ -214,12 +214,12 @@ TEST_F(OptionsTest, TheToggleUnderThePointerTurnsBlue) {
     EXPECT_EQ(color(Radio("ByMast")), QColor(Qt::black));
 }
 
-TEST_F(OptionsTest, NumberFieldsTakeTheFocusBringTypedNumbersToTheMaximumAndShowTheLargestWhole) {
+TEST_F(OptionsTest, NumberFieldsTakeTheFocusBringTypedNumbersToTheMaximumAndShowThemWhole) {
     struct Row {
         const char* name;
         const char* typed;
         int value;
-        bool narrowed;  // only where the dialog's face is too wide for the largest value
+        bool narrowed;  // only where the dialog's face is too wide for the number
     };
     dlg.FillFrom(cfg, user);
     dlg.show();
@@ -230,6 +230,7 @@ TEST_F(OptionsTest, NumberFieldsTakeTheFocusBringTypedNumbersToTheMaximumAndShow
         auto* spin = dlg.Control<SpinEdit>(r.name);
         ASSERT_NE(spin, nullptr);
         QLineEdit* field = spin->Field();
+        EXPECT_EQ(field->font(), dlg.font()) << "the usual face for the usual values";
         // The pointer on the digits, not on the arrows.
         QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), field->mapToGlobal(QPointF(3, 3)), Qt::NoButton,
                          Qt::NoButton, Qt::NoModifier);
@@ -245,7 +246,7 @@ TEST_F(OptionsTest, NumberFieldsTakeTheFocusBringTypedNumbersToTheMaximumAndShow
         EXPECT_EQ(spin->text(), QString::number(r.value));
 
         const QFontMetrics digits(field->font());
-        EXPECT_LE(digits.horizontalAdvance(QString::number(spin->maximum())), field->contentsRect().width() - 5);
+        EXPECT_LE(digits.horizontalAdvance(spin->text()), field->contentsRect().width() - 5) << "shown whole";
         EXPECT_EQ(field->font() != dlg.font(), r.narrowed);
     }
 }
