@@ -17,7 +17,6 @@ namespace {
 
 constexpr const char* kMakerNotice = "© 2000 авторы «Дурак 2000»";
 constexpr const char* kCredit = "Программа и рисунки: команда «Дурак 2000»";
-constexpr const char* kContactAddress = "durak2000@example.org";
 
 QFont PixelFont(const QFont&, int pixels, bool bold) { return DialogFont(pixels, bold); }
 

@@ -21,6 +21,7 @@
 #include "app/sound_player.h"
 #include "app/table_widget.h"
 #include "app/title.h"
+#include "app/tool_tips.h"
 
 namespace durak {
 
@@ -44,6 +45,7 @@ TForm1::TForm1(Dialogs& dialogs, const QString& programFolder, std::uint32_t see
       confirm_(new TMyCloseGame(this)),
       options_(new TOptions(this)),
       help_(new HelpWindow(programFolder)) {
+    SetUpToolTips();
     setWindowTitle(QStringLiteral("Дурак"));
     setWindowIcon(ProgramIcon());
     setCentralWidget(table_);
@@ -75,7 +77,9 @@ TForm1::TForm1(Dialogs& dialogs, const QString& programFolder, std::uint32_t see
     about_->SetHomePageHandler([this] { HomePageClick(); });
     confirm_->SetPlacementOwner(this);
     options_->SetPlacementOwner(this);
-    options_->SetHelpHandler([this](const QString& topic) { help_->ShowTopic(topic); });
+    // The help stands in front of the modal options dialog and takes input while it is up.
+    options_->SetHelpHandler([this](const QString& topic) { help_->ShowTopic(topic, options_); });
+    help_->SetOwner(this);
 
     BuildMenuAndToolbar();
 
@@ -168,6 +172,8 @@ void TForm1::BuildMenuAndToolbar() {
     toolBar_->setGeometry(0, 0, TableWidget::kClientWidth, kToolBarHeight);
     toolBar_->setAutoFillBackground(true);
     table_->SetTopBar(toolBar_);
+    // Its own arrow: otherwise it shows whatever pointer the table under it last set.
+    toolBar_->setCursor(Qt::ArrowCursor);
     struct Button {
         QAction* action;
         const char* tip;

@@ -6,6 +6,7 @@
 
 #include "app/centring.h"
 #include "app/dialogs.h"
+#include "app/spin_edit.h"
 #include "ui_options.h"
 
 namespace durak {
@@ -50,6 +51,8 @@ TOptions::TOptions(QWidget* parent)
     for (QAbstractButton* b : toggles_) b->setChecked(false);
     std::vector<QWidget*> watched(toggles_.begin(), toggles_.end());
     watched.insert(watched.end(), focusable_.begin(), focusable_.end());
+    // The pointer over a number field's digits (not only its arrows) counts as over the field.
+    for (SpinEdit* spin : {ui_->AnimationTime, ui_->FramesCount, ui_->CursorTime}) watched.push_back(spin->Field());
     for (QWidget* w : watched) {
         w->setMouseTracking(true);
         w->installEventFilter(this);
@@ -153,10 +156,13 @@ bool TOptions::eventFilter(QObject* watched, QEvent* event) {
         // CanSortMouseMove / OKMouseMove: the toggle under the pointer turns blue,
         // a field or button under it takes the focus.
         ResetHighlight();
+        QObject* control = watched;
+        for (SpinEdit* spin : {ui_->AnimationTime, ui_->FramesCount, ui_->CursorTime})
+            if (watched == spin->Field()) control = spin;
         for (QAbstractButton* b : toggles_)
-            if (watched == b) SetCaptionColor(b, QColor(kHighlight));
+            if (control == b) SetCaptionColor(b, QColor(kHighlight));
         for (QWidget* w : focusable_)
-            if (watched == w) w->setFocus();
+            if (control == w) w->setFocus();
     }
     return QDialog::eventFilter(watched, event);
 }

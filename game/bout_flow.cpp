@@ -64,6 +64,8 @@ void Game::ComputerLays(int index) {
         if (s_.Attacker == kHuman) {
             // Every open card is covered: a hand empty or six pairs end the bout by themselves.
             if (s_.HumanCount == 0 || s_.ComputerCount == 0 || s_.AttackSlot == kTableSlots) {
+                // Hidden for good: the sweep would draw a button that is still marked shown.
+                s_.ButtonShown = false;
                 view_.EraseActionButton();
                 s_.Attacker = kComputer;
                 s_.DrawFirst = kComputer;

@@ -4,5 +4,7 @@
 namespace durak {
 
 inline constexpr const char* kVersionText = "2.00.11 BETA";
+// Where players send error reports: the About box and the banner.
+inline constexpr const char* kContactAddress = "durak2000@example.org";
 
 }  // namespace durak

@@ -1,12 +1,31 @@
 // The scrolling banner along the bottom of the table: name, version and the maker's notice.
+#include <algorithm>
+
 #include "view/qt_table_view.h"
 
 namespace durak {
 
+namespace {
+constexpr int kBannerTextOffset = 15;  // the text starts this far right of BannerX
+}  // namespace
+
 QString BannerText() {
     return QStringLiteral("Тамрель 2000! Version ") + QString::fromLatin1(kVersionText) +
-           QStringLiteral("   Сообщайте, пожалуйста, об ошибках автору программы и прикладывайте к письму "
-                          "файл настроек durak.INI и файл истории durak.LOG.");
+           QStringLiteral("   Сообщайте, пожалуйста, об ошибках автору программы по адресу ") +
+           QString::fromLatin1(kContactAddress) +
+           QStringLiteral(" и прикладывайте к письму файл настроек durak.INI и файл истории durak.LOG.");
+}
+
+int BannerEndX() {
+    // Measured once: the text and its font never change while the program runs. The extra step
+    // leaves at least one tick of empty strip, whatever the width rounds to.
+    static const int end = [] {
+        QImage none;  // measuring needs no picture
+        Canvas measure(none);
+        measure.fontHeight = kBannerFontHeight;
+        return std::min(kBannerEndX, -(kBannerTextOffset + measure.TextWidth(BannerText()) + kBannerStep));
+    }();
+    return end;
 }
 
 void QtTableView::BannerStep() {
@@ -16,7 +35,7 @@ void QtTableView::BannerStep() {
     canvas_.Rectangle(0, kBannerTop, 634, kBannerBottom);
     canvas_.fontColor = kWhite;
     canvas_.fontHeight = kBannerFontHeight;
-    if (s_.BannerX > kBannerEndX) canvas_.TextOut(s_.BannerX + 15, kBannerTop, BannerText());
+    if (s_.BannerX > BannerEndX()) canvas_.TextOut(s_.BannerX + kBannerTextOffset, kBannerTop, BannerText());
     canvas_.fontHeight = 28;
 }
 
@@ -25,7 +44,7 @@ void QtTableView::Timer2Timer() {
     bannerTimer_.SetInterval(kBannerTickMs);
     s_.BannerX -= kBannerStep;
     FRefresh();
-    if (s_.BannerX >= kBannerEndX) return;
+    if (s_.BannerX >= BannerEndX()) return;
     // The pass ends: wipe the strip and repaint the hand under it.
     s_.BannerX = kBannerStartX;
     bannerTimer_.SetInterval(kBannerPauseMs);

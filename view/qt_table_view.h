@@ -20,7 +20,7 @@ namespace durak {
 
 // Banner constants.
 constexpr int kBannerStartX = 634;
-constexpr int kBannerEndX = -1050;
+constexpr int kBannerEndX = -1050;  // the latest end; a longer text ends later (BannerEndX)
 constexpr int kBannerStep = 4;
 constexpr int kBannerTickMs = 100;
 constexpr int kBannerPauseMs = 300000;
@@ -29,8 +29,11 @@ constexpr int kBannerTop = 391;
 constexpr int kBannerBottom = 406;  // exclusive
 constexpr int kBannerFontHeight = 15;
 
-// The whole banner line: name, version and the maker's notice.
+// The whole banner line: name, version and the maker's notice with the contact address.
 QString BannerText();
+// The BannerX below which a pass ends: kBannerEndX, or later for a text too wide for it, so that
+// the whole text has left the table at least one tick before the strip goes.
+int BannerEndX();
 
 class QtTableView : public TableView {
 public:

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 
 #include "app/options.h"
 #include "app/options_exchange.h"
+#include "app/spin_edit.h"
 #include "tests/support/fake_dialogs.h"
 
 namespace durak {
@@ -210,6 +212,43 @@ TEST_F(OptionsTest, TheToggleUnderThePointerTurnsBlue) {
     EXPECT_EQ(color(Check("Sound")), QColor(Qt::black));
     move(Widget("OK"));
     EXPECT_EQ(color(Radio("ByMast")), QColor(Qt::black));
+}
+
+TEST_F(OptionsTest, NumberFieldsTakeTheFocusBringTypedNumbersToTheMaximumAndShowThemWhole) {
+    struct Row {
+        const char* name;
+        const char* typed;
+        int value;
+        bool narrowed;  // only where the dialog's face is too wide for the number
+    };
+    dlg.FillFrom(cfg, user);
+    dlg.show();
+    dlg.Control<QTabWidget>("Prp")->setCurrentIndex(1);
+    for (const Row& r : {Row{"FramesCount", "99", 25, false}, Row{"AnimationTime", "123456", 10000, true},
+                         Row{"CursorTime", "20000", 10000, false}}) {
+        SCOPED_TRACE(r.name);
+        auto* spin = dlg.Control<SpinEdit>(r.name);
+        ASSERT_NE(spin, nullptr);
+        QLineEdit* field = spin->Field();
+        EXPECT_EQ(field->font(), dlg.font()) << "the usual face for the usual values";
+        // The pointer on the digits, not on the arrows.
+        QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), field->mapToGlobal(QPointF(3, 3)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(field, &move);
+        EXPECT_EQ(dlg.focusWidget(), spin);
+
+        field->selectAll();
+        for (const char* c = r.typed; *c; ++c) {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_0 + (*c - '0'), Qt::NoModifier, QString(QChar(*c)));
+            QApplication::sendEvent(field, &key);
+        }
+        EXPECT_EQ(spin->value(), r.value);
+        EXPECT_EQ(spin->text(), QString::number(r.value));
+
+        const QFontMetrics digits(field->font());
+        EXPECT_LE(digits.horizontalAdvance(spin->text()), field->contentsRect().width() - 5) << "shown whole";
+        EXPECT_EQ(field->font() != dlg.font(), r.narrowed);
+    }
 }
 
 TEST_F(OptionsTest, EscapeDoesNotCloseTheDialog) {

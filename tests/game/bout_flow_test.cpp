@@ -79,6 +79,36 @@ TEST_F(Bout, SixthCoveredPairEndsTheBoutAfterAPause) {
     EXPECT_EQ(rig.timer.interval, rig.cfg.CfgTimeAnimation);
 }
 
+TEST_F(Bout, AutomaticEndHidesTheButtonForTheWholeSweep) {
+    struct Case {
+        const char* name;
+        const char* position;
+        const char* humanCard;
+    };
+    const Case cases[] = {
+        {"six covered pairs", "trump=6H stock=8 human=7S,KD,QD computer=8S,9S,TC attacker=human turn=attack "
+                              "table=6S/7C,6D/7D,6C/8C,7H/8H,9D/TD variant=throwin",
+         "7S"},
+        {"the human's last card covered", "trump=6H stock=8 human=7S computer=8S,9S,TC attacker=human turn=attack "
+                                          "table=6S/7C variant=throwin",
+         "7S"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rig.cfg.CfgAnimate = true;
+        rig.Load(c.position);
+        rig.state.ButtonShown = true;  // BITO, offered after the earlier covers
+        HumanLays(rig, c.humanCard);
+        while (rig.state.Animation != kAnimPause && rig.timer.active) rig.game.Timer1Timer();
+        ASSERT_EQ(rig.state.Animation, kAnimPause);
+        EXPECT_FALSE(rig.state.ButtonShown) << "erased at the automatic end";
+        rig.view.lastLook = 0;
+        do rig.game.Timer1Timer();
+        while (rig.timer.active && rig.state.Animation == kAnimSweep);
+        EXPECT_EQ(rig.view.lastLook, 0) << "the sweep drew the button again";
+    }
+}
+
 TEST_F(Bout, HumanTakesAfterTheComputersThrowInsCoversFirst) {
     rig.cfg.CfgAnimate = true;
     rig.Load(

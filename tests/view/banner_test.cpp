@@ -29,16 +29,22 @@ protected:
     }
 };
 
-TEST_F(BannerTest, TextNamesTheVersionAndTheFilesToAttach) {
+TEST_F(BannerTest, TextNamesTheVersionTheAddressAndTheFilesToAttach) {
     const QString text = BannerText();
     EXPECT_TRUE(text.startsWith("Тамрель 2000! Version 2.00.11 BETA"));
+    EXPECT_TRUE(text.contains(QLatin1String(kContactAddress)));
     EXPECT_TRUE(text.contains("durak.INI"));
     EXPECT_TRUE(text.contains("durak.LOG"));
 }
 
-TEST_F(BannerTest, APassIs422TicksAndEndsWithTheHandRepainted) {
+TEST_F(BannerTest, APassCarriesTheWholeTextOffAndEndsWithTheHandRepainted) {
     s.SelectedIndex = 2;
+    // At least the classic 422 ticks (BannerX 630 down to -1054); more when the text is wider.
+    const int expectedTicks = (kBannerStartX - BannerEndX()) / kBannerStep + 1;
+    EXPECT_GE(expectedTicks, 422);
     int ticks = 0;
+    int lastTickWithText = 0;
+    int tailColumn = -1;  // the rightmost column of text at the last tick that showed any
     do {
         view->Timer2Timer();
         ++ticks;
@@ -48,14 +54,22 @@ TEST_F(BannerTest, APassIs422TicksAndEndsWithTheHandRepainted) {
             EXPECT_EQ(banner.interval, kBannerTickMs);
             EXPECT_EQ(WhitePixelsInStrip(), 0);  // the text starts at x 645
         }
-        if (ticks == 421) {
-            // -1050 reached exactly: strip without text, the pass goes on.
-            EXPECT_EQ(s.BannerX, -1050);
+        if (s.BannerRunning && WhitePixelsInStrip() > 0) {
+            lastTickWithText = ticks;
+            for (int x = 0; x <= 633; ++x)
+                if (WhitePixelsInStrip(x, x) > 0) tailColumn = x;
+        }
+        if (ticks == expectedTicks - 1) {
+            // The last tick of the pass: the strip without text, the pass goes on.
             EXPECT_TRUE(s.BannerRunning);
             EXPECT_TRUE(AreaIs(Buffer(), 0, 391, 633, 405, kBlack));
         }
     } while (s.BannerRunning && ticks < 1000);
-    EXPECT_EQ(ticks, 422);
+    EXPECT_EQ(ticks, expectedTicks);
+    // The text's end travelled to the left edge and left the strip empty before it went.
+    EXPECT_LT(lastTickWithText, ticks - 1);
+    EXPECT_GE(tailColumn, 0);
+    EXPECT_LT(tailColumn, kBannerStep);
     EXPECT_EQ(s.BannerX, 634);
     EXPECT_EQ(banner.interval, kBannerPauseMs);
     EXPECT_TRUE(banner.active);  // never switched off
@@ -69,7 +83,7 @@ TEST_F(BannerTest, APassIs422TicksAndEndsWithTheHandRepainted) {
 
 TEST_F(BannerTest, EndOfAPassWithAnEmptyHandDrawsTheFrameAlone) {
     s.HumanCount = 0;
-    s.BannerX = -1050;
+    s.BannerX = BannerEndX();  // the last tick of a pass comes next
     s.BannerRunning = true;
     view->Timer2Timer();
     EXPECT_FALSE(s.BannerRunning);
