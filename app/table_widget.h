@@ -1,5 +1,6 @@
-// The table on screen: shows the back buffer one to one and hands its mouse events, in client
-// coordinates, to the mouse handlers.
+// The table on screen: shows the back buffer one to one, hands its mouse events, in client
+// coordinates, to the mouse handlers and its keys to the key handler, and tells screen readers
+// what lies on it (app/table_accessible.h).
 #pragma once
 
 #include <QImage>
@@ -7,7 +8,9 @@
 
 namespace durak {
 
+class KeyInput;
 class MouseInput;
+struct GameState;
 
 class TableWidget : public QWidget {
     Q_OBJECT
@@ -18,18 +21,38 @@ public:
     explicit TableWidget(QWidget* parent = nullptr);
 
     void SetInput(MouseInput* input) { input_ = input; }
+    void SetKeyInput(KeyInput* keys) { keys_ = keys; }
+    // The game whose table is shown, for its words.
+    void SetState(const GameState* state) { state_ = state; }
     // FRefresh: the buffer is copied to the window now.
     void ShowBuffer(const QImage& buffer);
+
+    // The accessible name and description: the latest news, then the whole table.
+    QString AccessibleName() const;
+    QString AccessibleDescription() const;
+    // A game has ended: its result becomes the name until the table next changes it.
+    void AnnounceResult(int outcome);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // Sends name and description change events for whatever changed since the last ones sent.
+    void TellScreenReaders();
+
     const QImage* buffer_ = nullptr;
     MouseInput* input_ = nullptr;
+    KeyInput* keys_ = nullptr;
+    const GameState* state_ = nullptr;
+    QString result_;  // the last game's result, while the headline has not moved on
+    QString resultHeadline_;
+    QString sentName_, sentDescription_;
 };
 
 }  // namespace durak
