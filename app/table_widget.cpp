@@ -60,6 +60,8 @@ TableWidget::TableWidget(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     InstallTableAccessibility();
+    readers_.listening = [] { return QAccessible::isActive(); };
+    readers_.send = [](QAccessibleEvent& event) { QAccessible::updateAccessibility(&event); };
 }
 
 void TableWidget::ShowBuffer(const QImage& buffer) {
@@ -132,18 +134,18 @@ void TableWidget::AnnounceResult(int outcome) {
 
 void TableWidget::TellScreenReaders() {
     // Words are built only while an assistive technology listens.
-    if (!QAccessible::isActive()) return;
+    if (!readers_.listening()) return;
     const QString name = AccessibleName();
     if (name != sentName_) {
         sentName_ = name;
         QAccessibleEvent event(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
+        readers_.send(event);
     }
     const QString description = AccessibleDescription();
     if (description != sentDescription_) {
         sentDescription_ = description;
         QAccessibleEvent event(this, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&event);
+        readers_.send(event);
     }
 }
 

@@ -5,6 +5,9 @@
 
 #include <QImage>
 #include <QWidget>
+#include <functional>
+
+class QAccessibleEvent;
 
 namespace durak {
 
@@ -33,6 +36,14 @@ public:
     // A game has ended: its result becomes the name until the table next changes it.
     void AnnounceResult(int outcome);
 
+    // Where the accessibility events go: Qt's accessibility while a screen reader listens (the
+    // default), or a test's recorder.
+    struct ScreenReaders {
+        std::function<bool()> listening;
+        std::function<void(QAccessibleEvent&)> send;
+    };
+    void SetScreenReaders(ScreenReaders readers) { readers_ = std::move(readers); }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -53,6 +64,7 @@ private:
     QString result_;  // the last game's result, while the headline has not moved on
     QString resultHeadline_;
     QString sentName_, sentDescription_;
+    ScreenReaders readers_;
 };
 
 }  // namespace durak

@@ -1,5 +1,7 @@
 #include "game/table_words.h"
 
+#include <algorithm>
+
 namespace durak {
 
 namespace {
@@ -109,12 +111,15 @@ std::string TableDescription(const GameState& s) {
 
 std::string TableHeadline(const GameState& s) {
     std::string out;
-    // The last move of the record, while its bout lasts (a deal record ends the bout's moves).
+    // The last move of the record while its bout lasts; a deal record after it ends the bout.
     const std::string& h = s.MoveHistory;
     if (h.size() >= 2 && (h[h.size() - 2] == 'h' || h[h.size() - 2] == 'c')) {
         const CardCode card = static_cast<CardCode>(h.back() - 48);
         if (IsCard(card))
             Sentence(out, (h[h.size() - 2] == 'h' ? "Вы положили: " : "Компьютер положил: ") + CardWords(card) + ".");
+    } else if (std::count(h.begin(), h.end(), '|') > 2) {
+        // The first deal's record holds two bars (around the trump), every later one a single bar.
+        Sentence(out, "Кон окончен, карты добраны.");
     }
     Sentence(out, WhoseMove(s));
     return out;
