@@ -117,9 +117,9 @@ void TableWidget::focusOutEvent(QFocusEvent* e) {
 
 QString TableWidget::AccessibleName() const {
     if (!state_) return QStringLiteral("Стол");
-    const QString headline = QString::fromStdString(TableHeadline(*state_));
-    if (!result_.isEmpty() && headline == resultHeadline_) return result_;
-    return headline;
+    const QString name = QString::fromStdString(TableName(*state_));
+    if (!result_.isEmpty() && name == resultName_) return result_;
+    return name;
 }
 
 QString TableWidget::AccessibleDescription() const {
@@ -128,7 +128,7 @@ QString TableWidget::AccessibleDescription() const {
 
 void TableWidget::AnnounceResult(int outcome) {
     result_ = QString::fromStdString(GameResultWords(outcome));
-    resultHeadline_ = state_ ? QString::fromStdString(TableHeadline(*state_)) : QString();
+    resultName_ = state_ ? QString::fromStdString(TableName(*state_)) : QString();
     TellScreenReaders();
 }
 

@@ -30,7 +30,7 @@ public:
     // FRefresh: the buffer is copied to the window now.
     void ShowBuffer(const QImage& buffer);
 
-    // The accessible name and description: the latest news, then the whole table.
+    // The accessible name and description: the latest news with the keys' selection, then the whole table.
     QString AccessibleName() const;
     QString AccessibleDescription() const;
     // A game has ended: its result becomes the name until the table next changes it.
@@ -61,8 +61,8 @@ private:
     MouseInput* input_ = nullptr;
     KeyInput* keys_ = nullptr;
     const GameState* state_ = nullptr;
-    QString result_;  // the last game's result, while the headline has not moved on
-    QString resultHeadline_;
+    QString result_;  // the last game's result, while the name has not moved on
+    QString resultName_;
     QString sentName_, sentDescription_;
     ScreenReaders readers_;
 };

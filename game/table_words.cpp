@@ -125,6 +125,21 @@ std::string TableHeadline(const GameState& s) {
     return out;
 }
 
+std::string TableName(const GameState& s) {
+    std::string out = TableHeadline(s);
+    if (!s.KeySelection || s.SelectedIndex < 0 || s.SelectedIndex >= s.HumanCount) return out;
+    const CardCode card = s.HumanHand[s.SelectedIndex];
+    // A card laid keeps its place in the hand until it lands; it is no longer a selection.
+    if (std::find(s.Table.begin(), s.Table.end(), card) != s.Table.end()) return out;
+    if (!s.TargetChoice) {
+        Sentence(out, "Выбрана карта: " + CardWords(card) + ".");
+    } else if (s.HoverChoice >= 0 && s.HoverChoice < s.ChoiceCount) {
+        const int slot = s.ChoiceSlot[s.HoverChoice];
+        Sentence(out, slot == kNone ? std::string("Перевести.") : "Покрыть " + CardWords(s.Table[slot]) + ".");
+    }
+    return out;
+}
+
 std::string GameResultWords(int outcome) {
     switch (outcome) {
     case kHuman: return "Вы победили!";

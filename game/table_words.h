@@ -18,6 +18,9 @@ std::string CardCountWords(int n);
 std::string TableDescription(const GameState& s);
 // The last card laid and whose move it is now: what changes with every move.
 std::string TableHeadline(const GameState& s);
+// The accessible name: the headline, then what the keys have selected (a card of the hand, or during a
+// choice of place the chosen place), so that every key press is heard.
+std::string TableName(const GameState& s);
 // The result of a game (GameState::LastOutcome).
 std::string GameResultWords(int outcome);
 

@@ -85,6 +85,29 @@ TEST(TableWords, ATargetChoiceNamesItsPlacesAndTheChosenOne) {
         << d;
 }
 
+TEST(TableWords, TheNameAddsWhatTheKeysSelected) {
+    GameState s = PositionFromText(
+        "trump=6C stock=10 human=6S,TH,9D,9C,QC computer=7D,8D,JS,KS,AS,7H table=9H/- attacker=computer");
+    s.SelectedIndex = 1;
+    EXPECT_EQ(TableName(s), "Отбивайтесь.");  // the pointer's card is seen, not heard
+    s.KeySelection = true;
+    EXPECT_EQ(TableName(s), "Отбивайтесь. Выбрана карта: десятка червей.");
+    s.SelectedIndex = 3;
+    AddHintTarget(s, 1);
+    s.DefenceSlot = 1;
+    AddHintTarget(s, 0);
+    s.TargetChoice = true;
+    EXPECT_EQ(TableName(s), "Отбивайтесь.");
+    s.HoverChoice = 0;
+    EXPECT_EQ(TableName(s), "Отбивайтесь. Перевести.");
+    s.HoverChoice = 1;
+    EXPECT_EQ(TableName(s), "Отбивайтесь. Покрыть девятка червей.");
+    // Laid and still flying: no longer a selection.
+    s.TargetChoice = false;
+    s.Table[2] = s.HumanHand[3];
+    EXPECT_EQ(TableName(s).find("Выбрана"), std::string::npos);
+}
+
 TEST(TableWords, TheHeadlineNamesTheLastCardLaidInTheBout) {
     GameState s = PositionFromText("trump=6C stock=10 human=KH computer=7D,8D table=9H/- attacker=computer");
     s.MoveHistory += std::string{'c', static_cast<char>(*ParseCard("9H") + 48)};

@@ -44,15 +44,17 @@ TEST_F(TableAccessibleTest, NameAndDescriptionFollowTheGameAndEveryChangeIsSent)
     EXPECT_EQ(Text(QAccessible::Name).toStdString(), "Отбивайтесь.");
     EXPECT_NE(Text(QAccessible::Description).toStdString().find("Кнопка БЕРУ."), std::string::npos);
 
-    // Selecting a card by keys changes the description.
+    // Selecting a card by keys is heard in the name and read in the description.
     sent.clear();
     autoplay::SendKeyPress(form->table(), Qt::Key_Home);
+    EXPECT_EQ(Sent(QAccessible::NameChanged), std::vector<std::string>{"Отбивайтесь. Выбрана карта: шестёрка пик."});
     ASSERT_FALSE(Sent(QAccessible::DescriptionChanged).empty());
     EXPECT_NE(Sent(QAccessible::DescriptionChanged).back().find("Выбрана карта: шестёрка пик."), std::string::npos);
 
     // The card laid, and what follows it, are each told once as they happen.
+    autoplay::SendKeyPress(form->table(), Qt::Key_Right);
     sent.clear();
-    for (int key : {Qt::Key_Right, Qt::Key_Return}) autoplay::SendKeyPress(form->table(), key);
+    autoplay::SendKeyPress(form->table(), Qt::Key_Return);
     Settle();
     const std::vector<std::string> names = Sent(QAccessible::NameChanged);
     ASSERT_FALSE(names.empty());
