@@ -72,6 +72,10 @@ TForm1::TForm1(Dialogs& dialogs, const QString& programFolder, std::uint32_t see
     connect(artworkTimer_, &QTimer::timeout, this, [this] {
         if (!view_->PrepareNextPicture()) artworkTimer_->stop();
     });
+    keys_ = std::make_unique<KeyInput>(*game_, *input_);
+    table_->SetKeyInput(keys_.get());
+    table_->SetState(&state);
+    connect(this, &TForm1::gameEnded, table_, &TableWidget::AnnounceResult);
 
     about_->SetIcon(ProgramIconPixmap(32, qApp->devicePixelRatio()));
     about_->SetHomePageHandler([this] { HomePageClick(); });
@@ -91,9 +95,14 @@ TForm1::TForm1(Dialogs& dialogs, const QString& programFolder, std::uint32_t see
     setMinimumSize(sizeHint());
     resize(sizeHint());
     view_->ClearTable();
+    table_->setFocus();
 }
 
 TForm1::~TForm1() {
+    // The table outlives the handlers and the state below it (Qt deletes it with the window).
+    table_->SetInput(nullptr);
+    table_->SetKeyInput(nullptr);
+    table_->SetState(nullptr);
     timer1_.Stop();
     timer2_.Stop();
     timer3_.Stop();
@@ -196,6 +205,9 @@ void TForm1::BuildMenuAndToolbar() {
         button->setFixedSize(25, 24);
         button->setCursor(Qt::PointingHandCursor);
         button->setAutoRaise(true);
+        // The table keeps the keyboard: the arrows, Enter and Space are the game's, and every
+        // toolbar command has its own key.
+        button->setFocusPolicy(Qt::NoFocus);
         toolBar_->addWidget(button);
     }
 }

@@ -10,6 +10,7 @@
 #include "app/window_placement.h"
 #include "game/game.h"
 #include "game/random.h"
+#include "input/key_input.h"
 #include "input/mouse_input.h"
 #include "view/pictures.h"
 #include "view/qt_table_view.h"
@@ -121,6 +122,7 @@ private:
     std::unique_ptr<QtPlatform> platform_;
     std::unique_ptr<Game> game_;
     std::unique_ptr<MouseInput> input_;
+    std::unique_ptr<KeyInput> keys_;
 };
 
 }  // namespace durak

@@ -1,6 +1,7 @@
 // The table on screen: shows the back buffer one to one in device pixels, the table scaled to
-// the largest size that fits and centred on the cloth, and hands its mouse events, in the table's
-// own coordinates, to the mouse handlers.
+// the largest size that fits and centred on the cloth; hands its mouse events, in the table's own
+// coordinates, to the mouse handlers and its keys to the key handler, and tells screen readers
+// what lies on it (app/table_accessible.h).
 #pragma once
 
 #include <QImage>
@@ -9,9 +10,13 @@
 #include <QWidget>
 #include <functional>
 
+class QAccessibleEvent;
+
 namespace durak {
 
+class KeyInput;
 class MouseInput;
+struct GameState;
 
 class TableWidget : public QWidget {
     Q_OBJECT
@@ -23,6 +28,9 @@ public:
     explicit TableWidget(QWidget* parent = nullptr);
 
     void SetInput(MouseInput* input) { input_ = input; }
+    void SetKeyInput(KeyInput* keys) { keys_ = keys; }
+    // The game whose table is shown, for its words.
+    void SetState(const GameState* state) { state_ = state; }
     // FRefresh: the buffer is copied to the window now.
     void ShowBuffer(const QImage& buffer);
     // The same when only the changed pixels of the buffer need copying (an empty rectangle: none).
@@ -47,6 +55,20 @@ public:
     QSize sizeHint() const override { return {kClientWidth, kClientHeight}; }
     QSize minimumSizeHint() const override { return sizeHint(); }
 
+    // The accessible name and description: the latest news with the keys' selection, then the whole table.
+    QString AccessibleName() const;
+    QString AccessibleDescription() const;
+    // A game has ended: its result becomes the name until the table next changes it.
+    void AnnounceResult(int outcome);
+
+    // Where the accessibility events go: Qt's accessibility while a screen reader listens (the
+    // default), or a test's recorder.
+    struct ScreenReaders {
+        std::function<bool()> listening;
+        std::function<void(QAccessibleEvent&)> send;
+    };
+    void SetScreenReaders(ScreenReaders readers) { readers_ = std::move(readers); }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -54,16 +76,27 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     // Asks for the fitting scale when it differs from the one shown.
     void FollowSize();
+    // Sends name and description change events for whatever changed since the last ones sent.
+    void TellScreenReaders();
 
     const QImage* buffer_ = nullptr;
     MouseInput* input_ = nullptr;
+    KeyInput* keys_ = nullptr;
+    const GameState* state_ = nullptr;
     QWidget* topBar_ = nullptr;
     std::function<void(double)> scaleHandler_;
     double scale_ = 1;
+    QString result_;  // the last game's result, while the name has not moved on
+    QString resultName_;
+    QString sentName_, sentDescription_;
+    ScreenReaders readers_;
 };
 
 }  // namespace durak

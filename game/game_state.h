@@ -112,6 +112,9 @@ struct GameState {
     int ChoiceCount = 0;
     bool TargetChoice = false;
     int HoverChoice = kNone;
+    // The selection (or the hovered mark) was made by keys: no pointer shape goes with it, a card
+    // that may not be played is outlined, and only the pointer coming onto the hand takes it back.
+    bool KeySelection = false;
     bool BlinkState = false;
     int BannerX = 634;
     bool BannerRunning = false;

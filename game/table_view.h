@@ -25,6 +25,9 @@ public:
     virtual void DrawHumanCards(int skip = kNone) = 0;
     virtual void RedrawHumanHand() = 0;
     virtual void DrawHumanCardsRaised() = 0;
+    // A thin outline around the shown part of the card at SelectedIndex, which stays down: a card
+    // chosen by keys that may not be played. No refresh.
+    virtual void OutlineSelectedCard() = 0;
     virtual void ClearTableZone() = 0;
     virtual void DrawTableCards() = 0;
     virtual void DrawStock() = 0;

@@ -56,68 +56,99 @@ void MouseInput::BuildTargets(CardCode card) {
     s_.DefenceSlot = defence;
 }
 
+void MouseInput::HoverCard(int i, bool byKeys) {
+    if (i == s_.SelectedIndex && byKeys == s_.KeySelection) return;
+    s_.KeySelection = byKeys;
+    TableView& view = game_.View();
+    Platform& host = game_.Host();
+    s_.SelectedIndex = i;
+    const CardCode card = s_.HumanHand[i];
+    bool playable = true, transferable = false;
+    if (game_.Config().CfgHint) {
+        view.ShowHintTarget(0, false);
+        s_.ChoiceCount = 0;
+        if (s_.AttackTurn) {
+            playable = CanPlayCard(s_, card);
+            if (playable) view.ShowHintTarget(0, true);
+        } else {
+            transferable = CanTransferCard(s_, card);
+            if (transferable) view.ShowHintTarget(1, true);
+            playable = false;
+            for (int k = 1; k <= 11; k += 2) {
+                if (!s_.IsOpenAttackSlot(k)) continue;
+                s_.DefenceSlot = k;
+                if (CanPlayCard(s_, card)) {
+                    view.ShowHintTarget(0, true);
+                    playable = true;
+                }
+            }
+        }
+    }
+    if (playable || transferable) {
+        view.DrawHumanCardsRaised();
+        if (!byKeys) host.SetPointer(Pointer::HandPoint);
+        view.FRefresh();
+    } else {
+        view.ShowHintTarget(0, false);
+        view.RedrawHumanHand();
+        if (byKeys) {
+            view.OutlineSelectedCard();
+            view.FRefresh();
+        } else {
+            host.SetPointer(Pointer::NoDrop);
+        }
+    }
+}
+
+void MouseInput::LeaveHand(bool byKeys) {
+    if (s_.SelectedIndex == kNone) return;
+    TableView& view = game_.View();
+    view.ShowHintTarget(0, false);
+    view.RedrawHumanHand();
+    if (!byKeys) game_.Host().SetPointer(Pointer::Default);
+    s_.SelectedIndex = kNone;
+}
+
+void MouseInput::HoverMark(int c, bool byKeys) {
+    if (c == s_.HoverChoice) return;
+    s_.KeySelection = byKeys;
+    DrawMarks(c);
+    game_.View().FRefresh();
+    s_.HoverChoice = c;
+    if (!byKeys) game_.Host().SetPointer(c == kNone ? Pointer::Default : Pointer::HandPoint);
+}
+
+void MouseInput::MoveSelection(int x, int y) {
+    if (!s_.TargetChoice) {
+        if (OverHand(x, y))
+            HoverCard(CardIndexAt(x), false);
+        else
+            LeaveHand(false);
+    } else {
+        HoverMark(MarkAt(x, y), false);
+    }
+}
+
+void MouseInput::TakeOverFromKeys(int x, int y) {
+    if (!s_.KeySelection) return;
+    s_.KeySelection = false;
+    if (s_.HumanCount == 0) return;
+    // The hand is drawn again as the pointer shows it, which also takes away an outline.
+    if (!s_.TargetChoice && s_.SelectedIndex != kNone) s_.SelectedIndex = kRebuildHover;
+    MoveSelection(x, y);
+}
+
 void MouseInput::FormMouseMove(int x, int y) {
     if (game_.Busy() || s_.HumanCount == 0) return;
     TableView& view = game_.View();
     Platform& host = game_.Host();
 
-    if (!s_.TargetChoice) {
-        if (OverHand(x, y)) {
-            const int i = CardIndexAt(x);
-            if (i != s_.SelectedIndex) {
-                s_.SelectedIndex = i;
-                const CardCode card = s_.HumanHand[i];
-                bool playable = true, transferable = false;
-                if (game_.Config().CfgHint) {
-                    view.ShowHintTarget(0, false);
-                    s_.ChoiceCount = 0;
-                    if (s_.AttackTurn) {
-                        playable = CanPlayCard(s_, card);
-                        if (playable) view.ShowHintTarget(0, true);
-                    } else {
-                        transferable = CanTransferCard(s_, card);
-                        if (transferable) view.ShowHintTarget(1, true);
-                        playable = false;
-                        for (int k = 1; k <= 11; k += 2) {
-                            if (!s_.IsOpenAttackSlot(k)) continue;
-                            s_.DefenceSlot = k;
-                            if (CanPlayCard(s_, card)) {
-                                view.ShowHintTarget(0, true);
-                                playable = true;
-                            }
-                        }
-                    }
-                }
-                if (playable || transferable) {
-                    view.DrawHumanCardsRaised();
-                    host.SetPointer(Pointer::HandPoint);
-                    view.FRefresh();
-                } else {
-                    view.ShowHintTarget(0, false);
-                    view.RedrawHumanHand();
-                    host.SetPointer(Pointer::NoDrop);
-                }
-            }
-        } else if (s_.SelectedIndex != kNone) {
-            view.ShowHintTarget(0, false);
-            view.RedrawHumanHand();
-            host.SetPointer(Pointer::Default);
-            s_.SelectedIndex = kNone;
-        }
-    } else {
-        const int c = MarkAt(x, y);
-        if (c != kNone && c != s_.HoverChoice) {
-            DrawMarks(c);
-            view.FRefresh();
-            s_.HoverChoice = c;
-            host.SetPointer(Pointer::HandPoint);
-        } else if (c == kNone && s_.HoverChoice != kNone) {
-            host.SetPointer(Pointer::Default);
-            DrawMarks(kNone);
-            s_.HoverChoice = kNone;
-            view.FRefresh();
-        }
-    }
+    // Keys keep their selection while the pointer wanders elsewhere; onto the hand or a mark, the
+    // mouse takes it over.
+    if (!s_.KeySelection)
+        MoveSelection(x, y);
+    else if (s_.TargetChoice ? MarkAt(x, y) != kNone : OverHand(x, y))
+        TakeOverFromKeys(x, y);
 
     if (s_.ButtonShown) {
         if (OverButton(x, y)) {
@@ -132,12 +163,17 @@ void MouseInput::FormMouseMove(int x, int y) {
     }
 }
 
+void MouseInput::PressButton() {
+    game_.View().DrawActionButton(3);
+    s_.ButtonPressed = true;
+}
+
 void MouseInput::FormMouseDown(MouseButton, int x, int y) {
     if (game_.Busy()) return;
+    TakeOverFromKeys(x, y);
     TableView& view = game_.View();
     if (s_.ButtonShown && OverButton(x, y)) {
-        view.DrawActionButton(3);
-        s_.ButtonPressed = true;
+        PressButton();
         return;
     }
     if (s_.TargetChoice && s_.HoverChoice != kNone && MarkAt(x, y) == s_.HoverChoice) {
@@ -148,69 +184,52 @@ void MouseInput::FormMouseDown(MouseButton, int x, int y) {
     }
 }
 
-void MouseInput::FormMouseUp(MouseButton button, int x, int y) {
-    if (game_.Busy()) return;
+void MouseInput::SwapSortKind() {
     TableView& view = game_.View();
-    Platform& host = game_.Host();
+    // A swap during a target choice ends the choice first, so that no mark is left standing for
+    // a card that the new order no longer has where it was.
+    s_.TargetChoice = false;
+    s_.HoverChoice = kNone;
+    Settings& cfg = game_.Config();
+    cfg.CfgMast = !cfg.CfgMast;
+    cfg.CfgDost = !cfg.CfgDost;
+    SortHumanHand(s_, cfg);
+    view.LayoutHumanHand();
+    view.ShowHintTarget(0, false);
+}
 
-    if (button == MouseButton::Right) {
-        // A right click during a target choice ends the choice first, so that no mark is left
-        // standing for a card that the new order no longer has under the pointer.
+void MouseInput::ReleaseButton() {
+    TableView& view = game_.View();
+    // The button ends a target choice first: its marks must not outlive the bout they belong to.
+    if (s_.TargetChoice) {
         s_.TargetChoice = false;
         s_.HoverChoice = kNone;
-        // A press on the button lives only until the next release, this one included.
-        if (s_.ButtonPressed) {
-            s_.ButtonPressed = false;
-            if (s_.ButtonShown) view.DrawActionButton(OverButton(x, y) ? 2 : 1);
-        }
-        Settings& cfg = game_.Config();
-        cfg.CfgMast = !cfg.CfgMast;
-        cfg.CfgDost = !cfg.CfgDost;
-        SortHumanHand(s_, cfg);
-        view.LayoutHumanHand();
         view.ShowHintTarget(0, false);
-        s_.SelectedIndex = kRebuildHover;
-        FormMouseMove(x, y);
-        if (s_.SelectedIndex == kRebuildHover) s_.SelectedIndex = kNone;  // no card was there to hover
+        s_.SelectedIndex = kNone;
+        view.RedrawHumanHand();
+    }
+    game_.HumanPressesButton();
+}
+
+void MouseInput::ReleaseOnMark(int c) {
+    TableView& view = game_.View();
+    s_.TargetChoice = false;
+    view.ShowHintTarget(0, false);
+    if (c == kNone) {
+        s_.SelectedIndex = kNone;
+        view.RedrawHumanHand();
+        game_.Host().SetPointer(Pointer::Default);
         view.FRefresh();
         return;
     }
+    const bool transfer = s_.ChoiceSlot[c] == kNone;
+    if (!transfer) s_.DefenceSlot = s_.ChoiceSlot[c];
+    game_.HumanLaysCard(transfer);
+}
 
-    if (s_.ButtonPressed && s_.ButtonShown && OverButton(x, y)) {
-        // The button ends a target choice first: its marks must not outlive the bout they belong to.
-        if (s_.TargetChoice) {
-            s_.TargetChoice = false;
-            s_.HoverChoice = kNone;
-            view.ShowHintTarget(0, false);
-            s_.SelectedIndex = kNone;
-            view.RedrawHumanHand();
-        }
-        game_.HumanPressesButton();
-        return;
-    }
-    s_.ButtonPressed = false;
-    bool transfer = false;
-
-    if (s_.TargetChoice) {
-        s_.TargetChoice = false;
-        view.ShowHintTarget(0, false);
-        const int c = MarkAt(x, y);
-        if (c == kNone) {
-            s_.SelectedIndex = kNone;
-            view.RedrawHumanHand();
-            host.SetPointer(Pointer::Default);
-            view.FRefresh();
-            return;
-        }
-        if (s_.ChoiceSlot[c] == kNone)
-            transfer = true;
-        else
-            s_.DefenceSlot = s_.ChoiceSlot[c];
-        game_.HumanLaysCard(transfer);
-        return;
-    }
-
-    if (!OverHand(x, y) || CardIndexAt(x) != s_.SelectedIndex) return;
+void MouseInput::ReleaseOnSelectedCard() {
+    if (s_.SelectedIndex < 0 || s_.SelectedIndex >= s_.HumanCount) return;
+    TableView& view = game_.View();
     const CardCode card = s_.HumanHand[s_.SelectedIndex];
     bool playable = false, transferable = false;
     if (s_.AttackTurn) {
@@ -234,15 +253,47 @@ void MouseInput::FormMouseUp(MouseButton button, int x, int y) {
             view.BuildMarkImage(card);
             view.ShowHintTarget(0, false);
             DrawMarks(kNone);
-            host.SetPointer(Pointer::Default);
+            game_.Host().SetPointer(Pointer::Default);
             view.FRefresh();
             s_.TargetChoice = true;
             s_.HoverChoice = kNone;
             return;
         }
     }
-    transfer = transferable;
-    game_.HumanLaysCard(transfer);
+    game_.HumanLaysCard(transferable);
+}
+
+void MouseInput::FormMouseUp(MouseButton button, int x, int y) {
+    if (game_.Busy()) return;
+    TakeOverFromKeys(x, y);
+    TableView& view = game_.View();
+
+    if (button == MouseButton::Right) {
+        // A press on the button lives only until the next release, this one included.
+        if (s_.ButtonPressed) {
+            s_.ButtonPressed = false;
+            if (s_.ButtonShown) view.DrawActionButton(OverButton(x, y) ? 2 : 1);
+        }
+        SwapSortKind();
+        s_.SelectedIndex = kRebuildHover;
+        FormMouseMove(x, y);
+        if (s_.SelectedIndex == kRebuildHover) s_.SelectedIndex = kNone;  // no card was there to hover
+        view.FRefresh();
+        return;
+    }
+
+    if (s_.ButtonPressed && s_.ButtonShown && OverButton(x, y)) {
+        ReleaseButton();
+        return;
+    }
+    s_.ButtonPressed = false;
+
+    if (s_.TargetChoice) {
+        ReleaseOnMark(MarkAt(x, y));
+        return;
+    }
+    if (!OverHand(x, y) || CardIndexAt(x) != s_.SelectedIndex) return;
+    ReleaseOnSelectedCard();
 }
 
 }  // namespace durak

@@ -1,7 +1,7 @@
 // Self-play: plays many whole games headless through the real engine, table view and mouse
-// handlers, the human's side by the random mouse player; checks the state after every event and
-// keeps each game's move record.
-//   durak-selfplay --games N [--seed S] [--variant transfer|throwin] [--animate] [--records DIR]
+// handlers, the human's side by the random mouse player (or, with --keys, the random key player);
+// checks the state after every event and keeps each game's move record.
+//   durak-selfplay --games N [--seed S] [--variant transfer|throwin] [--animate] [--keys] [--records DIR]
 #include <QApplication>
 #include <QDialog>
 #include <chrono>
@@ -18,6 +18,7 @@
 #include "app/settings_store.h"
 #include "game/invariant.h"
 #include "game/random.h"
+#include "tools/autoplay/key_player.h"
 #include "tools/autoplay/mouse_player.h"
 
 namespace {
@@ -30,11 +31,13 @@ struct Options {
     bool seedGiven = false;
     bool transfer = true;
     bool animate = false;
+    bool keys = false;  // the human plays by keys instead of the mouse
     std::string records;  // empty: no records
 };
 
 const char* const kUsage =
-    "usage: durak-selfplay --games N [--seed S] [--variant transfer|throwin] [--animate] [--records DIR]\n";
+    "usage: durak-selfplay --games N [--seed S] [--variant transfer|throwin] [--animate] [--keys] "
+    "[--records DIR]\n";
 
 bool ParseNumber(const std::string& text, unsigned long long max, unsigned long long& out) {
     if (text.empty() || text.size() > 20) return false;
@@ -71,6 +74,8 @@ std::optional<Options> ParseArgs(int argc, char** argv) {
             o.transfer = *v == "transfer";
         } else if (a == "--animate") {
             o.animate = true;
+        } else if (a == "--keys") {
+            o.keys = true;
         } else if (a == "--records") {
             const auto v = value();
             if (!v || v->empty()) return std::nullopt;
@@ -167,7 +172,8 @@ int main(int argc, char** argv) {
 
     const auto start = std::chrono::steady_clock::now();
     for (long g = 0; g < opt.games; ++g) {
-        const autoplay::PlayStats stats = autoplay::PlayOneGame(form, playerRng, play);
+        const autoplay::PlayStats stats = opt.keys ? autoplay::PlayOneGameByKeys(form, playerRng, play)
+                                                   : autoplay::PlayOneGame(form, playerRng, play);
         deliveryFailures += stats.failures;
         for (const std::string& note : stats.notes) std::fprintf(stderr, "game %ld: %s\n", g + 1, note.c_str());
         if (!stats.ended) {
@@ -189,7 +195,9 @@ int main(int argc, char** argv) {
         "games %ld, human wins %ld, computer wins %ld, draws %ld, events %ld, invariant violations %ld, "
         "games/s %.1f\n",
         played, humanWins, computerWins, draws, events, violations, seconds > 0 ? played / seconds : 0.0);
-    if (deliveryFailures) std::fprintf(stderr, "mouse deliveries that did not do their move: %ld\n", deliveryFailures);
+    if (deliveryFailures)
+        std::fprintf(stderr, "%s deliveries that did not do their move: %ld\n", opt.keys ? "key" : "mouse",
+                     deliveryFailures);
     if (!recordError.empty()) std::fprintf(stderr, "records: %s\n", recordError.c_str());
     if (dialogs.errors) std::fprintf(stderr, "error boxes: %d\n", dialogs.errors);
     return violations || unfinished || !recordError.empty() || dialogs.errors ? 1 : 0;

@@ -24,6 +24,8 @@ constexpr int kPlayTop = 139;
 constexpr int kPlayBottom = 250;  // exclusive
 constexpr int kTrumpX = 535;
 constexpr int kRaise = 15;
+constexpr int kOutlineWidth = 2;
+constexpr QRgb kOutlineColour = FromVcl(0x0000FF);  // clRed: plain on a white face and the blue frame
 constexpr int kShadowOffset = 10;
 
 // Statistics panel.
@@ -180,6 +182,25 @@ void QtTableView::DrawHumanCardsRaised() {
         const int y = (i == selected) ? s_.HandTop - kRaise : s_.HandTop;
         canvas_.Picture(s_.HumanCardX[i], y, pictures_.Card(s_.HumanHand[i]));
     }
+}
+
+void QtTableView::OutlineSelectedCard() {
+    const int i = s_.SelectedIndex;
+    if (i < 0 || i >= s_.HumanCount) return;
+    const int columns = VisibleColumns(s_.HumanCardX.data(), s_.HumanCount, i, kNone);
+    const int left = s_.HumanCardX[i], top = s_.HandTop;
+    const int right = left + (columns < 0 ? kCardW : columns), bottom = top + kCardH;
+    // Inside the card's shown part, so that redrawing the hand takes it away again. Lines take
+    // no pen width; the pen's colour is put back for drawing that relies on what it was left.
+    const QRgb pen = canvas_.penColor;
+    canvas_.penColor = kOutlineColour;
+    for (int d = 0; d < kOutlineWidth; ++d) {
+        canvas_.Line(left, top + d, right, top + d);
+        canvas_.Line(left, bottom - 1 - d, right, bottom - 1 - d);
+        canvas_.Line(left + d, top, left + d, bottom);
+        canvas_.Line(right - 1 - d, top, right - 1 - d, bottom);
+    }
+    canvas_.penColor = pen;
 }
 
 void QtTableView::ClearTableZone() {

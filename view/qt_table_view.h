@@ -53,6 +53,7 @@ public:
     void DrawHumanCards(int skip = kNone) override;
     void RedrawHumanHand() override;
     void DrawHumanCardsRaised() override;
+    void OutlineSelectedCard() override;
     void ClearTableZone() override;
     void DrawTableCards() override;
     void DrawStock() override;

@@ -1,8 +1,10 @@
 // A storm of random mouse presses, moves and releases and menu commands, interleaved with timer
-// steps, over many seeds: the game state stays sound after every event and nothing crashes.
+// steps, over many seeds: the game state stays sound after every event and nothing crashes. A second
+// storm mixes in the table's keys, pressed and released in any order between the mouse events.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QRadioButton>
@@ -16,6 +18,7 @@
 #include "game/invariant.h"
 #include "game/random.h"
 #include "tests/faults/fault_support.h"
+#include "tools/autoplay/key_player.h"
 #include "tools/autoplay/mouse_player.h"
 
 namespace durak::faults {
@@ -28,18 +31,31 @@ constexpr int kEventsPerSeed = 5000;
 
 class Storm {
 public:
-    explicit Storm(std::uint32_t seed) : rng_(seed), form_(dialogs_, QString::fromStdString(folder_.Root()), seed) {
+    // keys: a quarter of the actions are key events on the table.
+    explicit Storm(std::uint32_t seed, bool keys = false)
+        : keys_(keys), rng_(seed), form_(dialogs_, QString::fromStdString(folder_.Root()), seed) {
         form_.cfg.CfgSound = false;
         form_.cfg.CfgAnimate = rng_.Below(4) != 0;
         form_.state.TransferVariant = rng_.Below(2) == 0;
         form_.SyncVariantChecks();
         dialogs_.answer = [this](QDialog& d) { return Answer(d); };
+        if (keys_) {
+            // A screen reader listens and reads the table at every change.
+            form_.table().SetScreenReaders({[] { return true; }, [](QAccessibleEvent& e) {
+                                                const QString text = e.accessibleInterface()->text(QAccessible::Description);
+                                                if (text.isEmpty()) ADD_FAILURE() << "an empty description";
+                                            }});
+        }
         form_.show();
         form_.GameNewClick();
     }
 
     // One random action of one to three events; the invariant is checked after each event.
     void Act() {
+        if (keys_ && rng_.Below(4) == 0) {
+            KeyAct();
+            return;
+        }
         const int r = rng_.Below(1000);
         if (r < 300) {
             // A click: move, press and release at one point, the way a card gets played.
@@ -86,6 +102,19 @@ public:
     int GamesPlayed() const { return form_.score.ScoreGames; }
 
 private:
+    // A table key goes down or comes up; a key that went down may come up much later, or never.
+    void KeyAct() {
+        static constexpr int kKeys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Home,  Qt::Key_End,
+                                        Qt::Key_Return, Qt::Key_Up,  Qt::Key_Space, Qt::Key_Down,
+                                        Qt::Key_Escape, Qt::Key_C,   0x0421};
+        const int key = kKeys[rng_.Below(static_cast<int>(std::size(kKeys)))];
+        if (rng_.Below(3) == 0)
+            autoplay::SendKeyRelease(form_.table(), key);
+        else
+            autoplay::SendKeyPress(form_.table(), key);
+        Checked();
+    }
+
     void Check(void (*send)(QWidget&, QPoint, Qt::MouseButtons), QPoint p) {
         send(form_.table(), p, Qt::NoButton);
         Checked();
@@ -150,6 +179,7 @@ private:
         return kResultOk;
     }
 
+    bool keys_;
     SeededRandom rng_;
     TempFolder folder_;  // no sound files in it
     ScriptedDialogs dialogs_;
@@ -174,6 +204,23 @@ TEST_P(MouseStorm, StateStaysSoundUnderRandomEventsAndCommands) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MouseStorm, ::testing::Range(0, kBlocks));
+
+// Keys and the mouse mixed: half as many seeds, in two blocks.
+class KeysAndMouseStorm : public ::testing::TestWithParam<int> {};
+
+TEST_P(KeysAndMouseStorm, StateStaysSoundUnderRandomKeysEventsAndCommands) {
+    int gamesEnded = 0;
+    const std::uint32_t first = static_cast<std::uint32_t>(1000 + GetParam() * kSeedsPerBlock + 1);
+    for (std::uint32_t seed = first; seed < first + kSeedsPerBlock; ++seed) {
+        Storm storm(seed, true);
+        while (storm.Events() < kEventsPerSeed && storm.Fault().empty()) storm.Act();
+        ASSERT_EQ(storm.Fault(), "") << "seed " << seed;
+        gamesEnded += storm.GamesPlayed();
+    }
+    EXPECT_GT(gamesEnded, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, KeysAndMouseStorm, ::testing::Range(0, kBlocks / 2));
 
 }  // namespace
 }  // namespace durak::faults

@@ -3,3 +3,6 @@
 foreach(block 0 1 2 3)
   set_tests_properties(Seeds/MouseStorm.StateStaysSoundUnderRandomEventsAndCommands/${block} PROPERTIES TIMEOUT 240)
 endforeach()
+foreach(block 0 1)
+  set_tests_properties(Seeds/KeysAndMouseStorm.StateStaysSoundUnderRandomKeysEventsAndCommands/${block} PROPERTIES TIMEOUT 240)
+endforeach()

@@ -1,9 +1,11 @@
-// Whole games played by the random mouse player through mouse events alone: every game ends, the state
-// stays sound after every event, and the move record holds every card laid.
+// Whole games played by the random mouse player through mouse events alone, and by the random key
+// player through key events alone: every game ends, the state stays sound after every event, and the
+// move record holds every card laid.
 #include <utility>
 
 #include "game/invariant.h"
 #include "tests/input/form_fixture.h"
+#include "tools/autoplay/key_player.h"
 
 namespace durak::testing {
 namespace {
@@ -63,10 +65,9 @@ struct GameCase {
     int seeds;
 };
 
-class WholeGamesByMouse : public ::testing::TestWithParam<GameCase> {};
+using PlayGame = autoplay::PlayStats (*)(TForm1&, RandomSource&, const autoplay::PlayOptions&);
 
-TEST_P(WholeGamesByMouse, EveryGameEndsSoundAndFullyRecorded) {
-    const GameCase param = GetParam();
+void PlayGamesAndCheck(const GameCase& param, PlayGame play, int maxEvents) {
     int targetChoices = 0;
     for (std::uint32_t seed = 1; seed <= static_cast<std::uint32_t>(param.seeds); ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
@@ -107,7 +108,8 @@ TEST_P(WholeGamesByMouse, EveryGameEndsSoundAndFullyRecorded) {
             if (param.animate) observe();
         };
         SeededRandom player(seed * 7919u);
-        const autoplay::PlayStats stats = autoplay::PlayOneGame(form, player, options);
+        options.maxEvents = maxEvents;
+        const autoplay::PlayStats stats = play(form, player, options);
 
         ASSERT_TRUE(stats.ended) << "stuck " << stats.stuck << " after " << stats.events << " events, "
                                  << stats.ticks << " ticks: " << form.state.MoveHistory;
@@ -135,13 +137,27 @@ TEST_P(WholeGamesByMouse, EveryGameEndsSoundAndFullyRecorded) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothVariants, WholeGamesByMouse,
-                         ::testing::Values(GameCase{true, false, 8}, GameCase{true, true, 4},
-                                           GameCase{false, false, 8}, GameCase{false, true, 4}),
-                         [](const auto& info) {
-                             return std::string(info.param.transfer ? "Transfer" : "ThrowIn") +
-                                    (info.param.animate ? "Animated" : "Instant");
-                         });
+class WholeGamesByMouse : public ::testing::TestWithParam<GameCase> {};
+
+TEST_P(WholeGamesByMouse, EveryGameEndsSoundAndFullyRecorded) { 
+    PlayGamesAndCheck(GetParam(), autoplay::PlayOneGame, autoplay::PlayOptions{}.maxEvents);
+}
+
+class WholeGamesByKeys : public ::testing::TestWithParam<GameCase> {};
+
+TEST_P(WholeGamesByKeys, EveryGameEndsSoundAndFullyRecorded) {
+    // A move by keys takes several events: the walk to the card, and to the mark.
+    PlayGamesAndCheck(GetParam(), autoplay::PlayOneGameByKeys, 3 * autoplay::PlayOptions{}.maxEvents);
+}
+
+const auto kGameCases = ::testing::Values(GameCase{true, false, 8}, GameCase{true, true, 4}, GameCase{false, false, 8},
+                                          GameCase{false, true, 4});
+std::string GameCaseName(const ::testing::TestParamInfo<GameCase>& info) {
+    return std::string(info.param.transfer ? "Transfer" : "ThrowIn") + (info.param.animate ? "Animated" : "Instant");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothVariants, WholeGamesByMouse, kGameCases, GameCaseName);
+INSTANTIATE_TEST_SUITE_P(BothVariants, WholeGamesByKeys, kGameCases, GameCaseName);
 
 }  // namespace
 }  // namespace durak::testing

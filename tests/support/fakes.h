@@ -65,6 +65,7 @@ public:
     void DrawHumanCards(int) override {}
     void RedrawHumanHand() override {}
     void DrawHumanCardsRaised() override {}
+    void OutlineSelectedCard() override { ++outlines; }
     void ClearTableZone() override {}
     void DrawTableCards() override {}
     void DrawStock() override {}
@@ -103,6 +104,7 @@ public:
     int lastLook = 0;
     CardCode trumpBuiltFor = 0;
     int refreshes = 0;
+    int outlines = 0;
 
 private:
     GameState& s_;

@@ -11,6 +11,7 @@
 #include "app/main_window.h"
 #include "app/table_widget.h"
 #include "game/move_history.h"
+#include "tools/autoplay/play_checks.h"
 
 namespace durak::autoplay {
 
@@ -22,43 +23,6 @@ void Send(QWidget& table, QEvent::Type type, QPoint at, Qt::MouseButton button, 
     const QPointF position = shown ? shown->ToWidget(at) : QPointF(at);
     QMouseEvent event(type, position, table.mapToGlobal(position), button, buttons, Qt::NoModifier);
     QApplication::sendEvent(&table, &event);
-}
-
-// What a choice or a stray event may change, compared before and after.
-struct Snapshot {
-    std::array<CardCode, kTableSlots + 1> table;
-    int human, computer, stock, games;
-    std::string history;
-    bool busy;
-    std::vector<CardCode> hand;  // sorted: a new sort order is no change
-
-    bool operator==(const Snapshot&) const = default;
-};
-
-Snapshot Take(TForm1& form) {
-    const GameState& s = form.state;
-    std::vector<CardCode> hand(s.HumanHand.begin(), s.HumanHand.begin() + s.HumanCount);
-    std::sort(hand.begin(), hand.end());
-    return {s.Table,       s.HumanCount,
-            s.ComputerCount, s.StockCount,
-            form.score.ScoreGames, s.MoveHistory,
-            form.timer1().IsActive(), std::move(hand)};
-}
-
-int IndexOf(const GameState& s, CardCode card) {
-    for (int i = 0; i < s.HumanCount; ++i)
-        if (s.HumanHand[i] == card) return i;
-    return kNone;
-}
-
-const char* KindName(HumanChoice::Kind kind) {
-    switch (kind) {
-    case HumanChoice::Attack: return "attack";
-    case HumanChoice::Cover: return "cover";
-    case HumanChoice::Transfer: return "transfer";
-    case HumanChoice::Button: return "button";
-    }
-    return "?";
 }
 
 // The last mark in list order that holds the point, as the mouse handling counts it.
@@ -170,7 +134,7 @@ QPoint MousePlayer::PointOnMark(int m) {
 }
 
 void MousePlayer::Noise() {
-    const Snapshot before = Take(form_);
+    const Snapshot before = TakeSnapshot(form_);
     const int r = rng_.Below(100);
     if (r < 30) {
         // A stray move anywhere: hover looks only.
@@ -200,12 +164,12 @@ void MousePlayer::Noise() {
     } else {
         return;
     }
-    if (!(Take(form_) == before)) Fail("a stray event changed the game");
+    if (!(TakeSnapshot(form_) == before)) Fail("a stray event changed the game");
 }
 
 void MousePlayer::Deliver(const HumanChoice& choice) {
     GameState& s = form_.state;
-    const Snapshot before = Take(form_);
+    const Snapshot before = TakeSnapshot(form_);
     const int oldAttackSlot = s.AttackSlot;
     const Qt::MouseButton b = LeftOrMiddle();
 
@@ -216,7 +180,7 @@ void MousePlayer::Deliver(const HumanChoice& choice) {
         Release(b, p);
         ++stats_.moves;
         if (s.ButtonPressed) Fail("the button stayed pressed after its release");
-        if (Take(form_) == before) Fail("pressing the button did nothing");
+        if (TakeSnapshot(form_) == before) Fail("pressing the button did nothing");
         return;
     }
 
@@ -264,24 +228,12 @@ void MousePlayer::Deliver(const HumanChoice& choice) {
         stats_.humanCardsLaid.push_back(card);
         return;
     }
-    const std::string entry{'h', HistoryChar(card)};
-    if (s.MoveHistory.size() < before.history.size() + 2 ||
-        s.MoveHistory.compare(before.history.size(), 2, entry) != 0 ||
-        s.MoveHistory.compare(0, before.history.size(), before.history) != 0) {
+    if (!MoveRecorded(before, s, card)) {
         Fail(std::string("the ") + KindName(choice.kind) + " of card " + std::to_string(card) + " was not recorded");
         return;
     }
     stats_.humanCardsLaid.push_back(card);
-    if (IndexOf(s, card) != kNone && !form_.timer1().IsActive()) Fail("the laid card stayed in the hand");
-    if (form_.timer1().IsActive()) {
-        // The card is in flight: it already lies in its slot.
-        int slot = 0;
-        if (choice.kind == HumanChoice::Attack) slot = oldAttackSlot + 1;
-        if (choice.kind == HumanChoice::Transfer) slot = oldAttackSlot + 2;
-        if (choice.kind == HumanChoice::Cover) slot = choice.defenceSlot + 1;
-        if (slot < 1 || slot > kTableSlots || s.Table[slot] != card)
-            Fail(std::string("the ") + KindName(choice.kind) + " did not go to slot " + std::to_string(slot));
-    }
+    if (const std::string fault = CheckCardPlace(form_, choice, card, oldAttackSlot); !fault.empty()) Fail(fault);
 }
 
 bool MousePlayer::PlayOneChoice() {
