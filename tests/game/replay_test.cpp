@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstring>
 #include <functional>
 
 #include "ai/human_choices.h"
@@ -180,6 +181,103 @@ TEST_P(ReplayOfSelfPlay, EveryStepMatchesTheEnginesPositionForwardAndBack) {
 
 INSTANTIATE_TEST_SUITE_P(BothVariants, ReplayOfSelfPlay, ::testing::Values(Variant{true, 1}, Variant{false, 1001}),
                          [](const auto& info) { return std::string(info.param.transfer ? "Transfer" : "ThrowIn"); });
+
+// Trump 6♥. The human leads 9♠ and the computer takes; the human leads Т♠, the computer covers
+// with В♥, bito; the computer leads 6♠, the human transfers with 6♣, the computer covers 6♠ with 7♠
+// and takes the rest.
+const std::string kShortGame =
+    "|:|6[49;<=>]6[123CD?]Hh4|6[9;<=>T]7[123CD?4]Gh9c?|6[;<=>TL]6[123CD4]Fc1hLc2|6[;<=>TS]7[3CD421L]E";
+
+TEST(Replay, SaysWhoDidWhatAtEachStep) {
+    const Replay r = ReadReplay(kShortGame);
+    ASSERT_EQ(r.ErrorMessage(), "");
+    EXPECT_FALSE(r.finished);
+    const char* expected[] = {"Сдача: козырь 6♥, в колоде 24",
+                              "Вы ходите 9♠",
+                              "Компьютер берёт",
+                              "Из колоды: вам 1, компьютеру 0; в колоде 23",
+                              "Вы ходите Т♠",
+                              "Компьютер кроет валетом червей",
+                              "Бито",
+                              "Из колоды: вам 1, компьютеру 0; в колоде 22",
+                              "Компьютер ходит 6♠",
+                              "Вы переводите 6♣",
+                              "Компьютер кроет семёркой пик",
+                              "Компьютер берёт",
+                              "Из колоды: вам 1, компьютеру 0; в колоде 21"};
+    ASSERT_EQ(r.steps.size(), std::size(expected));
+    for (std::size_t i = 0; i < r.steps.size(); ++i) EXPECT_EQ(r.steps[i].text, expected[i]) << "step " << i;
+    // After the transfer both sixes lie open and the seven covers the first; the take keeps the
+    // engine's order: covers first, then the attack cards.
+    const GameState& covered = r.steps[10].state;
+    EXPECT_EQ(CardName(covered.Table[1]) + CardName(covered.Table[2]) + CardName(covered.Table[3]), "6♠7♠6♣");
+    EXPECT_EQ(covered.AttackSlot, 3);
+    const GameState& taken = r.steps[11].state;
+    EXPECT_EQ(taken.ComputerCount, 7);
+    EXPECT_EQ(CardName(taken.ComputerHand[4]) + CardName(taken.ComputerHand[5]) + CardName(taken.ComputerHand[6]),
+              "7♠6♠6♣");
+}
+
+struct Damage {
+    const char* name;
+    std::function<std::string(std::string)> damage;
+    std::function<std::size_t(const std::string&)> badPosition;  // 1-based
+    const char* says;
+};
+
+std::size_t After(const std::string& text, const char* what) { return text.find(what) + std::strlen(what); }
+
+class DamagedRecord : public ::testing::TestWithParam<Damage> {};
+
+TEST_P(DamagedRecord, NamesTheFirstBadCharacterAndKeepsTheGameUpToThere) {
+    const Damage& d = GetParam();
+    const std::string record = d.damage(kShortGame);
+    const Replay r = ReadReplay(record);
+    EXPECT_EQ(r.errorPosition, d.badPosition(record)) << r.ErrorMessage();
+    EXPECT_NE(r.error.find(d.says), std::string::npos) << r.ErrorMessage();
+    EXPECT_EQ(r.ErrorMessage().rfind("Запись повреждена в знаке " + std::to_string(r.errorPosition) + ": ", 0), 0u);
+    for (const ReplayStep& step : r.steps) EXPECT_LT(step.recordEnd, r.errorPosition);
+    EXPECT_FALSE(r.finished);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKind, DamagedRecord,
+    ::testing::Values(
+        Damage{"RandomBytes", [](std::string) { return std::string("\x8f\xc3\x01zz\xff", 6); },
+               [](const std::string&) { return std::size_t{1}; }, "знак с кодом 0x8F вместо «|»"},
+        Damage{"Empty", [](std::string) { return std::string(); }, [](const std::string&) { return std::size_t{1}; },
+               "запись пуста"},
+        Damage{"CutInADeal", [](std::string r) { return r.substr(0, After(r, "Gh9c?|6[;<")); },
+               [](const std::string& r) { return r.size() + 1; }, "запись обрывается"},
+        Damage{"CutInAMove", [](std::string r) { return r.substr(0, After(r, "Gh9c")); },
+               [](const std::string& r) { return r.size() + 1; }, "запись обрывается"},
+        Damage{"UnknownCharacter", [](std::string r) { return r.replace(r.find("h9"), 1, "x"); },
+               [](const std::string& r) { return r.find('x') + 1; }, "непонятный знак «x»"},
+        Damage{"NotACard", [](std::string r) { return r.replace(r.find("c?") + 1, 1, "^"); },
+               [](const std::string& r) { return r.find('^') + 1; }, "не обозначает карту"},
+        Damage{"DeckOfThirtySeven", [](std::string r) { return r.replace(r.find("]H"), 2, "]I"); },
+               [](const std::string& r) { return r.find("]I") + 2; }, "в руках и в колоде 37 карт, а не 36"},
+        Damage{"HandLongerThanItsCount", [](std::string r) { return r.replace(1 + 2, 1, "5"); },
+               [](const std::string&) { return std::size_t{1 + 2 + 1 + 6 + 1}; }, "в руке 5 карт, а перечислено больше"},
+        Damage{"HandShorterThanItsCount", [](std::string r) { return r.replace(1 + 2, 1, "7"); },
+               [](const std::string&) { return std::size_t{1 + 2 + 1 + 7 + 1}; }, "в руке 7 карт, а перечислено 6"},
+        Damage{"StockThatDoesNotAddUp", [](std::string r) { return r.replace(r.find("]G"), 2, "]F"); },
+               [](const std::string& r) { return r.find("]F") + 2; }, "из колоды взято 1, а в ней было 24 и осталось 22"},
+        Damage{"CardTwice", [](std::string r) { return r.replace(r.find("[123CD?]"), 8, "[123CD4]"); },
+               [](const std::string& r) { return r.find("[123CD4]") + 7; }, "карта 9♠ встречается дважды"},
+        Damage{"CardNotInTheHand", [](std::string r) { return r.replace(r.find("h4"), 2, "h5"); },
+               [](const std::string& r) { return r.find("h5") + 2; }, "у вас нет карты 10♠"},
+        Damage{"CoverThatDoesNotBeat", [](std::string r) { return r.replace(r.find("c?"), 2, "c3"); },
+               [](const std::string& r) { return r.find("c3") + 2; }, "8♠ не кроет ни одной открытой карты"},
+        Damage{"ThrowInOfAnotherRank", [](std::string r) { return r.replace(r.find("c1hLc2"), 6, "c1c2"); },
+               [](const std::string& r) { return r.find("c1c2") + 4; }, "7♠ нельзя подкинуть"},
+        Damage{"WrongSideLeads", [](std::string r) { return r.replace(r.find("h9c?"), 4, "c?h9"); },
+               [](const std::string& r) { return r.find("c?h9") + 1; }, "ходить должны вы"},
+        Damage{"DrawnCardAlreadyPlayed", [](std::string r) { return r.replace(r.find("6[;<=>TS]"), 9, "6[;<=>T?]"); },
+               [](const std::string& r) { return r.find("6[;<=>T?]") + 8; }, "карта В♥ уже была в игре"},
+        Damage{"BitoWithAnOpenCard", [](std::string r) { return r.replace(r.find("Gh9c?|"), 6, "Gh9|"); },
+               [](const std::string& r) { return r.find("Gh9|") + 4; }, "бито, хотя Т♠ не покрыта"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace durak::testing
