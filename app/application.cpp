@@ -40,6 +40,15 @@ void Application::Start() {
     f.GameUser = read.user;
     f.GameCompany = read.company;
     f.GameWinVer = read.winVer;
+    f.statistics = read.statistics;
+    f.SetHistoryFile(paths_.historyFile);
+    // The statistics reach the file at every game's end; a failure shows at the write-back at exit.
+    QObject::connect(&f, &TForm1::gameEnded, &f, [this] {
+        try {
+            SaveStatistics(paths_.settingsFile, form_->statistics);
+        } catch (const IniWriteError&) {
+        }
+    });
     f.SyncVariantChecks();
     f.ApplyCursorTime();
 
@@ -62,6 +71,7 @@ void Application::Finish() {
     s.user = f.GameUser;
     s.company = f.GameCompany;
     s.winVer = f.GameWinVer;
+    s.statistics = f.statistics;
     SaveAllSettings(*ini_, s, options_.exePath, paths_.historyFile, f.HistoryText);
 }
 

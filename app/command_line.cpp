@@ -1,4 +1,4 @@
-// The program's command line: --help, --version and --seed N.
+// The program's command line: --help, --version, --seed N and --replay FILE.
 #include "app/command_line.h"
 
 namespace durak {
@@ -48,6 +48,17 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
                 break;
             }
             cl.seed = seed;
+        } else if (a == "--replay" || a.rfind("--replay=", 0) == 0) {
+            if (a == "--replay" && i + 1 == args.size()) {
+                cl.error = "после --replay нужно имя файла";
+                break;
+            }
+            const std::string file = a == "--replay" ? args[++i] : a.substr(9);
+            if (file.empty()) {
+                cl.error = "после --replay нужно имя файла";
+                break;
+            }
+            cl.replayFile = file;
         } else {
             cl.error = "неизвестный параметр «" + a + "»";
         }
@@ -63,7 +74,9 @@ std::string UsageText(const std::string& programName) {
            "  --help      показать эту справку и выйти\n"
            "  --version   показать версию программы и выйти\n"
            "  --seed N    начать генератор случайных чисел с числа N (0..4294967295),\n"
-           "              чтобы раздачи повторялись\n";
+           "              чтобы раздачи повторялись\n"
+           "  --replay FILE  показать ход за ходом игру, записанную в файле истории\n"
+           "              (например, durak.LOG)\n";
 }
 
 }  // namespace durak

@@ -1,4 +1,4 @@
-// The program's command line: --help, --version and --seed N.
+// The program's command line: --help, --version, --seed N and --replay FILE.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +12,7 @@ struct CommandLine {
     bool showHelp = false;
     bool showVersion = false;
     std::optional<std::uint32_t> seed;  // a fixed seed for the random generator
+    std::string replayFile;             // --replay: a history file to view instead of playing
     std::string error;                  // non-empty when the arguments were not understood
 };
 

@@ -9,6 +9,7 @@
 #include "app/application.h"
 #include "app/command_line.h"
 #include "app/dialogs.h"
+#include "app/replay_viewer.h"
 #include "game/version.h"
 
 namespace {
@@ -57,8 +58,11 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("durak"));
 
+    const std::string exePath = QFileInfo(QApplication::applicationFilePath()).absoluteFilePath().toStdString();
+    if (!cl.replayFile.empty()) return durak::RunReplayViewer(cl.replayFile, exePath);
+
     durak::StartOptions options;
-    options.exePath = QFileInfo(QApplication::applicationFilePath()).absoluteFilePath().toStdString();
+    options.exePath = exePath;
     options.programFolder = QApplication::applicationDirPath();
     options.today = durak::Today();
     const QByteArray today = qgetenv("DURAK_TODAY");

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "app/game_statistics.h"
 #include "app/identity.h"
 #include "app/ini_file.h"
 #include "game/settings.h"
@@ -17,6 +18,7 @@ struct AppSettings {
     std::string user;             // GameUser
     std::string company;          // GameCompany, written only
     std::string winVer;           // GameWinVer, written only
+    GameStatistics statistics;    // the section "Statistics", after all the others
 };
 
 struct SettingsPaths {
@@ -42,6 +44,14 @@ AppSettings ReadAppSettings(const IniFile& ini, const Identity& identity);
 
 // Writes the 23 keys in their fixed order and saves; throws IniWriteError.
 void WriteAppSettings(IniFile& ini, const AppSettings& s, const std::string& exePath);
+
+// The section "Statistics": an unreadable value reads as 0 (a date as none), a negative count as 0.
+GameStatistics ReadStatistics(const IniFile& ini);
+// Writes the section "Statistics" (without saving).
+void WriteStatistics(IniFile& ini, const GameStatistics& statistics);
+// Puts the section into the settings file on disk now, leaving the rest of the file as it is
+// there; for the end of every game. Throws IniWriteError.
+void SaveStatistics(const std::string& settingsFile, const GameStatistics& statistics);
 
 // Writes the move record into the history file; throws IniWriteError.
 void WriteHistory(const std::string& historyFile, const std::string& historyText);
