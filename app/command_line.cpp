@@ -75,8 +75,8 @@ std::string UsageText(const std::string& programName) {
            "  --version   показать версию программы и выйти\n"
            "  --seed N    начать генератор случайных чисел с числа N (0..4294967295),\n"
            "              чтобы раздачи повторялись\n"
-           "  --replay FILE  показать ход за ходом игру, записанную в файле истории\n"
-           "              (например, durak.LOG)\n";
+           "  --replay FILE\n"
+           "              показать ход за ходом игру из файла истории (durak.LOG)\n";
 }
 
 }  // namespace durak

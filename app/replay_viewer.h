@@ -43,6 +43,8 @@ public:
     void Back();
     // Space: plays on from here, or stops playing.
     void TogglePlay();
+    // One tick of playing: the next step; at the last one playing stops.
+    void PlayStep();
 
     int StepIndex() const { return index_; }
     int StepCount() const { return static_cast<int>(replay_.steps.size()); }
@@ -61,7 +63,6 @@ protected:
 private:
     void Show(int index);
     void Draw();
-    void PlayStep();
 
     Settings cfg_;
     Replay replay_;

@@ -1,4 +1,4 @@
-// The command line: --help, --version and --seed N, and what it refuses.
+// The command line: --help, --version, --seed N and --replay FILE, and what it refuses.
 #include <gtest/gtest.h>
 
 #include "app/command_line.h"
@@ -15,6 +15,9 @@ TEST(CommandLine, UnderstoodArguments) {
     EXPECT_EQ(*c.seed, 42u);
     EXPECT_EQ(*ParseCommandLine({"--seed=4294967295"}).seed, 4294967295u);
     EXPECT_EQ(*ParseCommandLine({"--seed", "0", "--version"}).seed, 0u);
+    EXPECT_EQ(ParseCommandLine({"--replay", "old game.LOG"}).replayFile, "old game.LOG");
+    EXPECT_EQ(ParseCommandLine({"--replay=/x/durak.LOG", "--seed", "3"}).replayFile, "/x/durak.LOG");
+    EXPECT_EQ(ParseCommandLine({"--seed", "3"}).replayFile, "");
 }
 
 TEST(CommandLine, BadArgumentsAreRefusedWithAMessage) {
@@ -25,6 +28,8 @@ TEST(CommandLine, BadArgumentsAreRefusedWithAMessage) {
              {"--seed", "4294967296"},
              {"--seed="},
              {"--seed", "1", "--seed", "2"},
+             {"--replay"},
+             {"--replay="},
              {"--frobnicate"},
              {"seed"},
          }) {
@@ -36,7 +41,7 @@ TEST(CommandLine, BadArgumentsAreRefusedWithAMessage) {
 
 TEST(CommandLine, UsageNamesEveryOption) {
     std::string usage = UsageText("durak");
-    for (const char* option : {"--help", "--version", "--seed N"}) EXPECT_NE(usage.find(option), std::string::npos);
+    for (const char* option : {"--help", "--version", "--seed N", "--replay FILE"}) EXPECT_NE(usage.find(option), std::string::npos);
 }
 
 }  // namespace
