@@ -181,11 +181,15 @@ private:
 
     void Refill(const DealRecord& d) {
         if (over_) throw BadRecord{d.start + 1, "запись продолжается после конца игры"};
-        // A bout may pass without a card: the computer, to lead, may end its attack at once.
-        if (table_.empty())
-            nextLeader_ = kNobody;
-        else
+        // A bout may pass without a card: the computer, holding only trumps while the stock lasts,
+        // ends its attack before it leads, and the human leads next.
+        const bool passed = table_.empty();
+        if (passed) {
+            if (nextLeader_ == kHuman) throw BadRecord{d.start + 1, "новая раздача, хотя вы не сделали хода"};
+            nextLeader_ = kHuman;
+        } else {
             EndBout(d);
+        }
 
         int drawn = 0;
         std::string drawnText;
@@ -216,9 +220,10 @@ private:
         stock_ = d.stock;
         human_ = Cards(d.human);
         computer_ = Cards(d.computer);
-        AddStep(ReplayStep::Kind::Deal, kNobody, kNoCard,
-                drawn == 0 ? std::string("Из колоды брать нечего")
-                           : "Из колоды: " + drawnText + "; в колоде " + std::to_string(stock_));
+        std::string text = drawn == 0 ? std::string("Из колоды брать нечего")
+                                      : "Из колоды: " + drawnText + "; в колоде " + std::to_string(stock_);
+        if (passed) text = "Компьютер не ходит. " + text;
+        AddStep(ReplayStep::Kind::Deal, kNobody, kNoCard, text);
         CheckEndAfterDeal();
     }
 

@@ -170,10 +170,14 @@ TEST_P(ReplayOfSelfPlay, EveryStepMatchesTheEnginesPositionForwardAndBack) {
                 ASSERT_EQ(Show(PositionOf(step.state)), Show(g.positions[i]))
                     << "seed " << seed << " step " << i << " (" << step.text << ") record " << g.record;
                 ASSERT_LE(step.recordEnd, g.record.size());
-                if (i > 0) ASSERT_GE(step.recordEnd, r.steps[i - 1].recordEnd);
+                if (i > 0) {
+                    ASSERT_GE(step.recordEnd, r.steps[i - 1].recordEnd);
+                }
                 const GameState& s = step.state;
                 for (int p = 2; p <= kTableSlots; p += 2)
-                    if (s.Table[p]) ASSERT_NE(s.Table[p - 1], kNoCard) << "a cover without its attack card";
+                    if (s.Table[p]) {
+                        ASSERT_NE(s.Table[p - 1], kNoCard) << "a cover without its attack card";
+                    }
             }
         }
     }
@@ -275,6 +279,9 @@ INSTANTIATE_TEST_SUITE_P(
                [](const std::string& r) { return r.find("c?h9") + 1; }, "ходить должны вы"},
         Damage{"DrawnCardAlreadyPlayed", [](std::string r) { return r.replace(r.find("6[;<=>TS]"), 9, "6[;<=>T?]"); },
                [](const std::string& r) { return r.find("6[;<=>T?]") + 8; }, "карта В♥ уже была в игре"},
+        Damage{"HumanPassesTheLead",
+               [](std::string r) { return r.replace(r.find("Gh9"), 1, "G|6[9;<=>T]7[123CD?4]G"); },
+               [](const std::string& r) { return r.find("G|") + 2; }, "новая раздача, хотя вы не сделали хода"},
         Damage{"BitoWithAnOpenCard", [](std::string r) { return r.replace(r.find("Gh9c?|"), 6, "Gh9|"); },
                [](const std::string& r) { return r.find("Gh9|") + 4; }, "бито, хотя Т♠ не покрыта"}),
     [](const auto& info) { return std::string(info.param.name); });
