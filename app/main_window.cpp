@@ -221,6 +221,7 @@ void TForm1::HelpAboutClick() {
 
 void TForm1::GameStatisticsClick() {
     TStatistics window(statistics, dialogs_, this);
+    connect(this, &TForm1::gameEnded, &window, [&window] { window.Refresh(); });  // the game runs on meanwhile
     dialogs_.ShowModal(window);
 }
 

@@ -42,7 +42,8 @@ SettingsPaths LocateSettingsFiles(const std::string& exePath);
 // outside the options dialog's ranges are brought to the nearest bound.
 AppSettings ReadAppSettings(const IniFile& ini, const Identity& identity);
 
-// Writes the 23 keys in their fixed order and saves; throws IniWriteError.
+// Writes the 23 keys in their fixed order, then the statistics once there are any (or the file
+// already has them), and saves; throws IniWriteError.
 void WriteAppSettings(IniFile& ini, const AppSettings& s, const std::string& exePath);
 
 // The section "Statistics": an unreadable value reads as 0 (a date as none), a negative count as 0.

@@ -219,6 +219,8 @@ TEST(StatisticsInTheGame, EveryGameEndIsCountedAndSavedAtOnceAndTheOptionsResetC
         if (auto* w = qobject_cast<TStatistics*>(&d)) {
             ++shown;
             EXPECT_EQ(w->Cell(0, 1), "3");
+            emit form.gameEnded(0);  // the game runs on under the window
+            EXPECT_EQ(w->Cell(3, 1), "1") << "the open window follows";
             return int(kResultOk);
         }
         d.findChild<QPushButton*>(QStringLiteral("ResetResult"))->click();
@@ -226,6 +228,7 @@ TEST(StatisticsInTheGame, EveryGameEndIsCountedAndSavedAtOnceAndTheOptionsResetC
     };
     form.Action("GameStatistics")->trigger();
     EXPECT_EQ(shown, 1);
+    EXPECT_EQ(form.statistics.throwIn.draws, 1);
     form.GameOptionsClick();
     EXPECT_EQ(form.statistics, GameStatistics{}) << "the options' score reset clears the statistics too";
     form.close();
