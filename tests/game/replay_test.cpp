@@ -176,7 +176,11 @@ TEST_P(ReplayOfSelfPlay, EveryStepMatchesTheEnginesPositionForwardAndBack) {
                 const GameState& s = step.state;
                 for (int p = 2; p <= kTableSlots; p += 2)
                     if (s.Table[p]) {
-                        ASSERT_NE(s.Table[p - 1], kNoCard) << "a cover without its attack card";
+                        const CardCode attack = s.Table[p - 1], cover = s.Table[p];
+                        ASSERT_NE(attack, kNoCard) << "a cover without its attack card";
+                        const bool beats = Suit(cover) == Suit(attack) ? Rank(cover) > Rank(attack)
+                                                                       : Suit(cover) == s.TrumpSuit();
+                        ASSERT_TRUE(beats) << CardName(cover) << " on " << CardName(attack) << ", seed " << seed;
                     }
             }
         }
