@@ -55,6 +55,8 @@ void Application::Start() {
     f.GameUser = read.user;
     f.GameCompany = read.company;
     f.GameWinVer = read.winVer;
+    f.statistics = read.statistics;
+    f.SetHistoryFile(paths_.historyFile);
     f.SyncVariantChecks();
     f.ApplyCursorTime();
     f.ApplyPlacement(read.window);
@@ -103,6 +105,7 @@ void Application::WriteSettings(const std::string& historyText) {
     s.company = f.GameCompany;
     s.winVer = f.GameWinVer;
     s.window = f.Placement();
+    s.statistics = f.statistics;
     ini_ = SaveSharedSettings(paths_, s, ledger_, options_.exePath, historyText);
     f.score = s.score;  // other copies' games included
 }

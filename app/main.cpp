@@ -16,6 +16,7 @@
 #include "app/install_layout.h"
 #include "app/program_icon.h"
 #include "app/qt_translations.h"
+#include "app/replay_viewer.h"
 #include "game/version.h"
 
 namespace {
@@ -84,8 +85,11 @@ int main(int argc, char** argv) {
 
     const durak::InstallLayout layout =
         durak::FindInstallLayout(QFileInfo(QApplication::applicationFilePath()).absolutePath());
+    const std::string exePath = QFileInfo(QApplication::applicationFilePath()).absoluteFilePath().toStdString();
+    if (!cl.replayFile.empty()) return durak::RunReplayViewer(cl.replayFile, exePath, layout.installed);
+
     durak::StartOptions options;
-    options.exePath = QFileInfo(QApplication::applicationFilePath()).absoluteFilePath().toStdString();
+    options.exePath = exePath;
     options.programFolder = layout.dataFolder;
     options.installed = layout.installed;
     options.today = durak::Today();

@@ -5,6 +5,8 @@
 #include <QScreen>
 #include <QTimer>
 #include <QCloseEvent>
+#include <QDate>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -18,6 +20,8 @@
 #include "app/options.h"
 #include "app/options_exchange.h"
 #include "app/program_icon.h"
+#include "app/replay_viewer.h"
+#include "app/statistics_window.h"
 #include "app/sound_player.h"
 #include "app/table_widget.h"
 #include "app/title.h"
@@ -57,6 +61,10 @@ TForm1::TForm1(Dialogs& dialogs, const QString& programFolder, std::uint32_t see
     sounds_ = std::make_unique<SoundPlayer>(programFolder);
     platform_ = std::make_unique<QtPlatform>(dialogs_, *confirm_, table_, sounds_.get(), [this] { UpdateTitle(); });
     platform_->SetGameEndedHandler([this](int outcome) { emit gameEnded(outcome); });
+    connect(this, &TForm1::gameEnded, this, [this](int outcome) {
+        statistics.Record(outcome, state.TransferVariant, QDate::currentDate().toString(Qt::ISODate).toStdString());
+        lastGameRecord_ = state.MoveHistory;
+    });
     game_ = std::make_unique<Game>(state, cfg, score, *view_, timer1_, *platform_, rng_);
     input_ = std::make_unique<MouseInput>(*game_);
     table_->SetInput(input_.get());
@@ -136,6 +144,11 @@ void TForm1::BuildMenuAndToolbar() {
     gameOptions->setIcon(picture("TB_OPTIONS"));
     connect(gameOptions, &QAction::triggered, this, [this] { GameOptionsClick(); });
 
+    QAction* gameStatistics = action("GameStatistics", QStringLiteral("&Статистика…"));
+    connect(gameStatistics, &QAction::triggered, this, [this] { GameStatisticsClick(); });
+    QAction* gameReplay = action("GameReplay", QStringLiteral("Просмотр последней &игры"));
+    connect(gameReplay, &QAction::triggered, this, [this] { GameReplayClick(); });
+
     QAction* gameExit = action("GameExit", QStringLiteral("&Выход"), Qt::Key_F10);
     gameExit->setIcon(picture("TB_EXIT"));
     connect(gameExit, &QAction::triggered, this, [this] { GameExitClick(); });
@@ -166,6 +179,9 @@ void TForm1::BuildMenuAndToolbar() {
     game->addSeparator();
     game->addAction(gameOptions);
     game->addAction(fullScreen_);
+    game->addSeparator();
+    game->addAction(gameStatistics);
+    game->addAction(gameReplay);
     game->addSeparator();
     game->addAction(gameExit);
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Помощь"));
@@ -259,7 +275,11 @@ void TForm1::GameChangeMode(bool transferVariant) {
 void TForm1::GameOptionsClick() {
     if (timer1_.IsActive()) return;
     if (!RunOptionsDialog(*options_, dialogs_, cfg, score, GameUser)) return;
-    if (options_->ResetRequested()) emit scoreReset();
+    if (options_->ResetRequested()) {
+        statistics = GameStatistics{};
+        emit scoreReset();
+    }
+    if (replayViewer_) replayViewer_->SetSettings(cfg);
     timer1_.SetInterval(cfg.CfgTimeAnimation);
     ApplyCursorTime();
     view_->FullRepaint([this] { UpdateTitle(); });
@@ -314,12 +334,34 @@ void TForm1::HelpAboutClick() {
     dialogs_.ShowModal(*about_);
 }
 
+void TForm1::GameStatisticsClick() {
+    TStatistics window(statistics, dialogs_, this);
+    connect(this, &TForm1::gameEnded, &window, [&window] { window.Refresh(); });  // the game runs on meanwhile
+    dialogs_.ShowModal(window);
+}
+
+void TForm1::GameReplayClick() {
+    if (!replayViewer_) replayViewer_ = new ReplayViewer(this);
+    replayViewer_->SetSettings(cfg);
+    if (!lastGameRecord_.empty()) {
+        replayViewer_->ShowRecord(lastGameRecord_, QStringLiteral("последняя игра"));
+    } else {
+        const auto record = ReadHistoryRecord(historyFile_);
+        replayViewer_->ShowRecord(record.value_or(std::string()),
+                                  QFileInfo(QString::fromStdString(historyFile_)).fileName());
+    }
+    replayViewer_->show();
+    replayViewer_->raise();
+    replayViewer_->activateWindow();
+}
+
 void TForm1::closeEvent(QCloseEvent* event) {
     FinishRunningFlight();
     timer1_.Stop();
     timer2_.Stop();
     timer3_.Stop();
     help_->Quit();
+    if (replayViewer_) replayViewer_->close();
     HistoryText = state.MoveHistory;
     event->accept();
 }

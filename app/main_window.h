@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "app/game_statistics.h"
 #include "app/qt_platform.h"
 #include "app/window_placement.h"
 #include "game/game.h"
@@ -23,6 +24,7 @@ namespace durak {
 
 class Dialogs;
 class HelpWindow;
+class ReplayViewer;
 class SoundPlayer;
 class TAbout;
 class TMyCloseGame;
@@ -39,6 +41,7 @@ public:
     // Settings and score, read at start-up and written at exit by the shell.
     Settings cfg;
     Score score;
+    GameStatistics statistics;  // counted at every game's end, kept in the settings file
     std::string GameUser, GameCompany, GameWinVer, HistoryText;
     GameState state;
 
@@ -50,6 +53,12 @@ public:
     void HelpHelpClick();
     void HomePageClick();
     void HelpAboutClick();
+    void GameStatisticsClick();
+    // The last game finished in this run, else the one the history file holds.
+    void GameReplayClick();
+    // Where the last run left its history file.
+    void SetHistoryFile(const std::string& path) { historyFile_ = path; }
+    ReplayViewer* replayViewer() const { return replayViewer_; }
 
     void UpdateTitle();
     // The table fills the screen (or goes back to the window it was).
@@ -123,6 +132,9 @@ private:
     std::unique_ptr<Game> game_;
     std::unique_ptr<MouseInput> input_;
     std::unique_ptr<KeyInput> keys_;
+    std::string lastGameRecord_;  // the record of the last game finished in this run
+    std::string historyFile_;
+    ReplayViewer* replayViewer_ = nullptr;  // made when first asked for
 };
 
 }  // namespace durak

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 
 #include "game/version.h"
 
@@ -33,6 +34,22 @@ std::string UserConfigFolder() {
 }
 
 int Clamped(int v, SettingRange r) { return std::clamp(v, r.min, r.max); }
+
+constexpr const char* kStatisticsSection = "Statistics";
+constexpr int kMaxCount = std::numeric_limits<int>::max();
+
+// Each line of the statistics under its own key prefix.
+template <typename Statistics, typename Visit>
+void ForEachStatisticsLine(Statistics& s, Visit visit) {
+    visit("Transfer", s.transfer);
+    visit("ThrowIn", s.throwIn);
+    visit("All", s.all);
+}
+
+bool HasStatisticsSection(const IniFile& ini) {
+    const std::string absent = "\n";  // no value read from a file holds a line break
+    return ini.ReadString(kStatisticsSection, "AllGames", absent) != absent;
+}
 
 }  // namespace
 
@@ -119,6 +136,7 @@ AppSettings ReadAppSettings(const IniFile& ini, const Identity& identity) {
     s.window.height = ini.ReadInteger("Window", "Height", 0);
     s.window.maximized = ini.ReadBool("Window", "Maximized", false);
     s.window.fullScreen = ini.ReadBool("Window", "FullScreen", false);
+    s.statistics = ReadStatistics(ini);
     return s;
 }
 
@@ -156,6 +174,47 @@ void WriteAppSettings(IniFile& ini, const AppSettings& s, const std::string& exe
     ini.WriteInteger("Window", "Height", s.window.height);
     ini.WriteBool("Window", "Maximized", s.window.maximized);
     ini.WriteBool("Window", "FullScreen", s.window.fullScreen);
+
+    // A player who has never finished a game keeps the file as it always was.
+    if (s.statistics != GameStatistics{} || HasStatisticsSection(ini)) WriteStatistics(ini, s.statistics);
+    ini.Save();
+}
+
+GameStatistics ReadStatistics(const IniFile& ini) {
+    GameStatistics out;
+    ForEachStatisticsLine(out, [&ini](const std::string& prefix, StatisticsLine& line) {
+        auto count = [&](const char* key) {
+            return std::max(0, ini.ReadInteger(kStatisticsSection, prefix + key, 0));
+        };
+        line.games = count("Games");
+        line.wins = count("Wins");
+        line.losses = count("Losses");
+        line.draws = count("Draws");
+        line.streak = std::max(-kMaxCount, ini.ReadInteger(kStatisticsSection, prefix + "Streak", 0));
+        line.longestWins = count("LongestWins");
+        line.longestLosses = count("LongestLosses");
+        const std::string date = ini.ReadString(kStatisticsSection, prefix + "LastGame", "");
+        line.lastGame = IsStatisticsDate(date) ? date : "";
+    });
+    return out;
+}
+
+void WriteStatistics(IniFile& ini, const GameStatistics& statistics) {
+    ForEachStatisticsLine(statistics, [&ini](const std::string& prefix, const StatisticsLine& line) {
+        ini.WriteInteger(kStatisticsSection, prefix + "Games", line.games);
+        ini.WriteInteger(kStatisticsSection, prefix + "Wins", line.wins);
+        ini.WriteInteger(kStatisticsSection, prefix + "Losses", line.losses);
+        ini.WriteInteger(kStatisticsSection, prefix + "Draws", line.draws);
+        ini.WriteInteger(kStatisticsSection, prefix + "Streak", line.streak);
+        ini.WriteInteger(kStatisticsSection, prefix + "LongestWins", line.longestWins);
+        ini.WriteInteger(kStatisticsSection, prefix + "LongestLosses", line.longestLosses);
+        ini.WriteString(kStatisticsSection, prefix + "LastGame", line.lastGame);
+    });
+}
+
+void SaveStatistics(const std::string& settingsFile, const GameStatistics& statistics) {
+    IniFile ini(settingsFile);
+    WriteStatistics(ini, statistics);
     ini.Save();
 }
 

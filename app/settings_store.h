@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "app/game_statistics.h"
 #include "app/identity.h"
 #include "app/ini_file.h"
 #include "app/window_placement.h"
@@ -19,6 +20,7 @@ struct AppSettings {
     std::string company;          // GameCompany, written only
     std::string winVer;           // GameWinVer, written only
     WindowPlacement window;       // [Window], checked against the screen when applied
+    GameStatistics statistics;    // the section "Statistics", after all the others
 };
 
 struct SettingsPaths {
@@ -54,8 +56,17 @@ SettingsPaths LocateInstalledSettingsFiles(const std::string& exePath);
 // outside the options dialog's ranges are brought to the nearest bound.
 AppSettings ReadAppSettings(const IniFile& ini, const Identity& identity);
 
-// Writes the 23 keys in their fixed order, then the sections added since, and saves; throws IniWriteError.
+// Writes the 23 keys in their fixed order, then the sections added since (the statistics once
+// there are any, or the file already has them), and saves; throws IniWriteError.
 void WriteAppSettings(IniFile& ini, const AppSettings& s, const std::string& exePath);
+
+// The section "Statistics": an unreadable value reads as 0 (a date as none), a negative count as 0.
+GameStatistics ReadStatistics(const IniFile& ini);
+// Writes the section "Statistics" (without saving).
+void WriteStatistics(IniFile& ini, const GameStatistics& statistics);
+// Puts the section into the settings file on disk now, leaving the rest of the file as it is
+// there; for the end of every game. Throws IniWriteError.
+void SaveStatistics(const std::string& settingsFile, const GameStatistics& statistics);
 
 // Writes the move record into the history file; throws IniWriteError.
 void WriteHistory(const std::string& historyFile, const std::string& historyText);

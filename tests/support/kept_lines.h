@@ -42,7 +42,7 @@ inline std::string KeyOfLine(std::string_view line) {
 // UTF-8 without control characters.
 inline bool IsProgramLine(std::string line) {
     static const std::vector<std::string> kSections = {
-        "[game]", "[score]", "[main]", "[adv]", "[resume]", "[window]",
+        "[game]", "[score]", "[main]", "[adv]", "[resume]", "[window]", "[statistics]",
         "[this file contain players history, please attach it to letter when mailing]"};
     static const std::vector<std::string> kKeys = {
         "version", "path",    "user",    "company", "winver",        "wins",    "loses",
@@ -62,7 +62,14 @@ inline bool IsProgramLine(std::string line) {
     }
     if (line.empty()) return true;
     if (line.front() == '[') return std::find(kSections.begin(), kSections.end(), LowerAscii(line)) != kSections.end();
-    const std::string key = KeyOfLine(line);
+    std::string key = KeyOfLine(line);
+    // The statistics keys: one set per variant and for both together.
+    for (const char* prefix : {"transfer", "throwin", "all"})
+        if (key.rfind(prefix, 0) == 0) {
+            const std::string rest = key.substr(std::string(prefix).size());
+            for (const char* k : {"games", "wins", "losses", "draws", "streak", "longestwins", "longestlosses", "lastgame"})
+                if (rest == k) return true;
+        }
     return std::find(kKeys.begin(), kKeys.end(), key) != kKeys.end();
 }
 

@@ -1,0 +1,38 @@
+// The player's record of finished games, for each variant and for both together: counts, the
+// share won, the current streak and the longest ones, and the date of the last game.
+#pragma once
+
+#include <string>
+
+namespace durak {
+
+struct StatisticsLine {
+    int games = 0;
+    int wins = 0;
+    int losses = 0;
+    int draws = 0;
+    int streak = 0;  // > 0 wins in a row, < 0 losses in a row, 0 after a draw or before any game
+    int longestWins = 0;
+    int longestLosses = 0;
+    std::string lastGame;  // "YYYY-MM-DD", empty before the first game
+
+    // outcome as the engine reports it: 0 draw, 1 the human won, 2 the computer won.
+    void Record(int outcome, const std::string& date);
+    // Whole percent of the games won, rounded; 0 before any game.
+    int SharePercent() const;
+    bool operator==(const StatisticsLine&) const = default;
+};
+
+struct GameStatistics {
+    StatisticsLine transfer;  // «Переводной»
+    StatisticsLine throwIn;   // «Подкидной»
+    StatisticsLine all;       // both together, with streaks across the variants
+
+    void Record(int outcome, bool transferVariant, const std::string& date);
+    bool operator==(const GameStatistics&) const = default;
+};
+
+// "YYYY-MM-DD" with digits in place and a month and day that exist in some year.
+bool IsStatisticsDate(const std::string& text);
+
+}  // namespace durak
