@@ -131,7 +131,7 @@ void HelpWindow::FollowLink(const QUrl& link) {
     }
     const QString scheme = link.scheme().toLower();
     if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
-        OpenHomePage(link.toString(QUrl::FullyEncoded), launch_);
+        OpenHomePage(link.toString(QUrl::FullyEncoded), open_);
 }
 
 void HelpWindow::StandInFrontOf(QWidget* over) {

@@ -38,7 +38,7 @@ public:
     // The main window: a help shown for the first time goes over it, and wears its icon.
     void SetOwner(QWidget* mainWindow);
     // Starts the desktop's browser for web links; tests record the call instead.
-    void SetLauncher(Launcher launch) { launch_ = std::move(launch); }
+    void SetUrlOpener(UrlOpener open) { open_ = std::move(open); }
 
     QString CurrentTopic() const { return topic_; }
     QTextBrowser* Browser() const { return browser_; }
@@ -57,7 +57,7 @@ private:
     QTextBrowser* browser_;
     QPointer<QWidget> owner_;
     QPointer<QWidget> over_;
-    Launcher launch_;
+    UrlOpener open_;
     bool loaded_ = false;
     bool placed_ = false;
 };

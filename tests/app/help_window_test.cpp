@@ -101,9 +101,9 @@ TEST(HelpWindow, LinksLeadOnlyToItsAnchorsAndToTheBrowser) {
     WriteFile(folder.Path("durak.hlp"), text.toStdString());
 
     HelpWindow help(Folder(folder));
-    std::vector<QStringList> launched;
-    help.SetLauncher([&](const QString& program, const QStringList& arguments) {
-        launched.push_back(QStringList{program} + arguments);
+    std::vector<QString> launched;
+    help.SetUrlOpener([&](const QUrl& url) {
+        launched.push_back(url.toString(QUrl::FullyEncoded));
         return true;
     });
     help.ShowTopic("top");
@@ -119,8 +119,7 @@ TEST(HelpWindow, LinksLeadOnlyToItsAnchorsAndToTheBrowser) {
     EXPECT_TRUE(launched.empty());
     ClickLink(browser, "сайт");
     ClickLink(browser, "защищённый");
-    const std::vector<QStringList> expected{{"xdg-open", "http://example.org/a%20b"},
-                                            {"xdg-open", "https://example.org/s"}};
+    const std::vector<QString> expected{"http://example.org/a%20b", "https://example.org/s"};
     EXPECT_EQ(launched, expected);
     EXPECT_EQ(browser.toPlainText(), shown);
     EXPECT_FALSE(browser.toPlainText().contains("секрет"));
