@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer's choice of lead and throw-in, with its one element of chance, and its throw-ins to a taker.
 #include "ai/attack_choice.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer's choice of lead and throw-in, and its throw-ins to a human who takes.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer's memory of the human's hand: cards the human took, forgotten once they are played away.
 #include "ai/card_memory.h"
 

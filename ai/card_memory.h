@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer's memory of the cards the human took from the table.
 #pragma once
 

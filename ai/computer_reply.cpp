@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer's turn after each human card and at the start of its own bouts: lead or add,
 // end its attack, transfer, cover every open card, or take. Every decision is written into the
 // state before the first card movement is asked for, since with animation off that movement

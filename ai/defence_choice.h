@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer's choice of transfer card and of cover. Rules of thumb; no chance involved.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every move the human may make now, as the rules see it, and carrying one out through the engine.
 // Used by the self-play tool, the benchmarks and the tests' random players.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Move legality: the whole rule book of laying, adding, covering and transferring, as pure predicates.
 #include "ai/legality.h"
 

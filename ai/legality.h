@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Move legality: whether a card may be laid now, and how many more attack cards the table can take.
 // Pure functions of the game state; callers may ask them about hypothetical states.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About box, which also carries the link to a fresh version when this one is outdated.
 #include "app/about.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's life: start-up in its order, the first game, and the write-back at exit,
 // all under one error handler that shows the error box and ends with exit code 0.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Icons drawn by the artwork code at the exact pixel size each screen asks for: the toolbar
 // buttons and the program icon stay sharp at any device pixel ratio.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a dialog goes: centred on the main window, or on the screen.
 #include "app/centring.h"
 

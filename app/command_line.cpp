@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's command line: --help, --version, --seed N and --replay FILE, read with Qt's parser
 // after the application object has taken out Qt's own options.
 #include "app/command_line.h"

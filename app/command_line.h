@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's command line: --help, --version, --seed N and --replay FILE; Qt's own options
 // (-style, -platform, -display, -reverse, -session ...) are taken out by the application object.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialogs' small sans face: Liberation Sans has the widths of the classic dialog font, so the
 // captions fit the controls at the sizes the dialogs are laid out for.
 #pragma once

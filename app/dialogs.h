@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one way the shell shows modal boxes, so that tests can answer them without a modal loop.
 #pragma once
 

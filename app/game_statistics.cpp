@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's record of finished games: counting one more game into each line it belongs to.
 #include "app/game_statistics.h"
 

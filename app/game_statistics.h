@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's record of finished games, for each variant and for both together: counts, the
 // share won, the current streak and the longest ones, and the date of the last game.
 #pragma once

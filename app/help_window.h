@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help engine: our help text "durak.hlp" shown in a window, opened at a topic.
 #pragma once
 

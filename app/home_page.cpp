@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening the program's home page in the system's browser.
 #include "app/home_page.h"
 

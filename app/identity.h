@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three identity texts: the machine's owner, organisation and system version.
 #pragma once
 

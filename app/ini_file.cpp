@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reader and writer of the initialisation-file format the settings and history files use.
 #include "app/ini_file.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The entry point: the command line, then the program's life in the shell.
 #include <QApplication>
 #include <QDir>

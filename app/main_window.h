@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: owns the game, its settings and score, the table picture, the three timers,
 // the menu and toolbar, and the dialogs; its handlers are the menu commands.
 #pragma once

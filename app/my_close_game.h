@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yes/no confirmation "Завершение игры" the game asks before abandoning a game under way.
 #pragma once
 

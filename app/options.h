@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options dialog "Опции": every setting but the variant, and the score reset.
 #pragma once
 

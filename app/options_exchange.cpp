@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings' round trip through the options dialog: fill, show, and take back on OK.
 #include "app/options_exchange.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's platform seam on Qt: message boxes, the new-game question, sounds, pointer, title, timers.
 #include "app/qt_platform.h"
 

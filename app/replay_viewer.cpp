@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The viewer of a recorded game: its own table picture, the move line and the step controls.
 #include "app/replay_viewer.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window that shows a recorded game move by move on a table of its own, drawn by the same view
 // code as the game: both hands face up, the stock and trump, the table, and a line saying who did
 // what. Buttons and keys step back and forth (Left/Right), jump to either end (Home/End) and play

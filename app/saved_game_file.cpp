@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The saved-game file: atomic writing, checked reading, damaged files set aside.
 #include "app/saved_game_file.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file that keeps a game left unfinished at exit, beside the settings file: written
 // atomically, read back through every check, and set aside when it cannot be trusted.
 #pragma once

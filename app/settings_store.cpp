@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the settings and history files live, and reading and writing every setting in them.
 #include "app/settings_store.h"
 

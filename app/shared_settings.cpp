@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file shared by several copies: a lock around each write and the score merged.
 #include "app/shared_settings.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Several copies of the program may share one settings file. Each write takes a lock on it,
 // reads what the file holds at that moment and adds this copy's games not yet written to the
 // counters found there, so no copy writes its score over another's.

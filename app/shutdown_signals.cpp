@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ending signals delivered to the message loop through a pipe.
 #include "app/shutdown_signals.h"
 

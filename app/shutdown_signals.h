@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SIGTERM, SIGHUP and SIGINT (a logout, a closed terminal, kill, Ctrl+C) turned into an event of
 // the message loop, so that the program ends in the same orderly way as by its Exit command.
 // The handler only writes one byte to a pipe; everything else runs in the loop.

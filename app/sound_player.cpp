@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four wave files beside the program, played by name; "falldown.wav" is waited for.
 #include "app/sound_player.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options dialog's number fields: a typed number above the maximum becomes the maximum, and the
 // number shown always fits the field.
 #include "app/spin_edit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics window: a grid of figures per variant and a reset that asks first.
 #include "app/statistics_window.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics window: for each variant and for both together the games, wins, losses and
 // draws, the share won, the current streak, the longest streaks and the date of the last game,
 // with a reset button that asks first.

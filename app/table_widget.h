@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table on screen: shows the back buffer one to one in device pixels, the table scaled to
 // the largest size that fits and centred on the cloth; hands its mouse events, in the table's own
 // coordinates, to the mouse handlers and its keys to the key handler, and tells screen readers

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's caption: the variant, the score and who leads.
 #include "app/title.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's tool-tips: light grey, shown half a second after the pointer comes to rest on a
 // control, kept up 65 s.
 #include "app/tool_tips.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's tool-tips: light grey, shown half a second after the pointer comes to rest on a
 // control (the next control too, without the shortcut Qt takes right after a tip), kept up 65 s.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up test that calls this version outdated and reveals the About box's link.
 #include "app/version_check.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's size and state as the settings file keeps them between runs.
 #pragma once
 

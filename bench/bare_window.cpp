@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick of bench/startup.sh: a bare Qt window of the game's size with a menu bar and a
 // toolbar; it prints the clock at the first paint of its client area, then quits, as the game
 // does with DURAK_EXIT_AT_FIRST_PAINT=1.

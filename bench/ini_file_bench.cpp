@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks of the settings file reader and writer: a file of N keys read, and read, written
 // with the program's 23 keys and saved. Both must grow linearly with N; the figure that matters
 // is the 1.5 MB file of 160,000 keys, which must open in well under a second.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up time to the first painted table and peak memory of the game, against a bare Qt window
 # with a menu bar and a toolbar (bench/bare_window.cpp) measured the same way, under Xvfb.
 #   bench/startup.sh [build-folder]     (RUNS=n sets the runs per program, 15 by default;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks of the table: one step of a card flight with the copy to the window (at the table's own
 // size and at scale 2), a full repaint, a resize to a 3840 x 2160 screen with new artwork, and a whole
 // headless game with animation off (the human's side by the mouse player).

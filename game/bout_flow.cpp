@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The course of a bout: laying the computer's cards, taking the table card by card, the sweep to
 // the discard, refilling the hands, the next bout and the end of the game with its score.
 #include <cstdlib>

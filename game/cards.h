@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The card encoding: one byte per card, 1..36, 0 = no card (or the card back as a picture).
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine object: wiring and the small helpers every operation shares.
 #include "game/game.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game engine: new game and deal, the bout flow, the step timer with its card flights,
 // and the computer's reply. Operations chain into each other; with animation off a whole chain
 // runs inside one call, with animation on each flight is a series of step-timer ticks.

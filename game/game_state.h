@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one record of the game in progress: stock, hands, table, bout flags, plan, flight and layout.
 // Pictures (card images, back buffer, flight background, mark) live in the view, which owns them.
 #pragma once

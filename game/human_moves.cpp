@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The human's side of a bout as the mouse handling delivers it: laying a card and pressing the action button.
 #include <cstdlib>
 

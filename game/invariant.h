@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A check of the game state's invariants, run by the tests and the self-play tool after every step.
 #pragma once
 

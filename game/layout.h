@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Table geometry as pure functions of the game state: hand spacing, slot positions, hint targets.
 // Both the real view and the null view of the tests compute the layout through these.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one-line record of the game in progress: cards and counts as one character each (value + 48).
 #pragma once
 

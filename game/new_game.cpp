@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A new game: the question before abandoning one, the reset, the shuffle with its redeal rules,
 // filling the hands from the stock and dealing them card by card.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's one source of chance. Seeded once from the clock, or with a number for replays and tests.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a move record back into positions: deals, laid cards and the ends of bouts, checked as read.
 #include "game/replay.h"
 

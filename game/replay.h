@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A finished (or broken-off) game's move record read back into the positions it passed through,
 // one step per deal, laid card and end of bout, for viewing the game move by move.
 //

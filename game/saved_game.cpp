@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game in progress as checked text: writing it, and reading it back field by field.
 #include "game/saved_game.h"
 

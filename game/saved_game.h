@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game in progress as text, for keeping it between two runs of the program: versioned
 // "key=value" lines, and a loader that checks every field and the state's invariants, so a
 // damaged or foreign text is refused rather than trusted.

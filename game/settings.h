@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's settings and the running score, as the settings file stores them.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The readable text form of the game state and its parser.
 #include "game/state_text.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A compact readable text form of the game state (cards, table and bout flags) and its parser,
 // for short test fixtures and readable failures.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The step timer: each tick advances the running animation by one step; the last step of an
 // animation continues the game (lands the card, deals the next one, ends the bout).
 #include <cstdlib>

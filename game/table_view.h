@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's seam to the table picture: the zone routines, the action button and hints,
 // and the picture operations of a card flight. view/ implements it on Qt; tests use a null view.
 // Routines draw into the back buffer only; FRefresh copies the buffer to the window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table in words, for screen readers: cards as a player names them («дама пик»), the whole
 // table as a description, and a short headline of what just happened and whose move it is.
 #pragma once

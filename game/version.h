@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's version text: the About box, the banner, the settings file and --version.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keyboard play on the table: the keys drive the mouse handlers' own operations, with the selected
 // card standing for the card under the pointer. The selection shows only once a key has been used.
 #pragma once

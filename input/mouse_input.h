@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three mouse handlers of the table: hovering with hints, pressing the button or a target mark,
 // and releasing to play a card, press the button, pick a target or swap the sort kind.
 // Coordinates are the table's client coordinates, which are the back buffer's.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the game as the README says, "cmake --install build --prefix ~/.local", into the home
 # folder of an ordinary user ("nobody" when run as root), so the prefix is the player's own and
 # writable; checks the installed files (stripped program, data, marker, desktop entry, icons,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes every picture of the game (card faces and back, panel icons, button faces, toolbar and program icons) as PNG files.
 #include <QDir>
 #include <QGuiApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Synthesises the game's four card sounds (filtered noise under envelopes) as 16-bit mono PCM WAV files.
 #include <algorithm>
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Paints a sample mid-game table into a PNG file (for the README's screenshot).
 #include <QGuiApplication>
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Self-play: plays many whole games headless through the real engine, table view and mouse
 // handlers, the human's side by the random mouse player (or, with --keys, the random key player);
 // checks the state after every event and keeps each game's move record.

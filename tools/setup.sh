@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up a Debian machine for the game, builds it, then plays it ("play") or runs every test ("test").
 #   tools/setup.sh play     install what is missing, build, start the game
 #   tools/setup.sh test     install what is missing, build, run all tests (and the sanitizer build when asked)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The action button on the table, the move-hint ghosts and their blinking.
 #include "game/layout.h"
 #include "view/qt_table_view.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's artwork drawn by code; every drawing is written in the units of its size-1 picture
 // and the painter is scaled to the pixels asked for.
 #include "view/artwork.h"

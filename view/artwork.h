@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's own artwork drawn by code at any size: card faces and back, panel icons, button
 // faces, toolbar and program icons. The pictures in resources/ are these drawings at size 1.
 #pragma once

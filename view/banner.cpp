@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scrolling banner along the bottom of the table: name, version and the maker's notice.
 #include <algorithm>
 

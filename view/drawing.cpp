@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing primitives of the back buffer, done by direct pixel access where exactness matters.
 #include "view/drawing.h"
 

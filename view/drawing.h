@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing primitives of the back buffer: the opaque picture copy, a canvas with a remembered pen,
 // brush and font (filled shapes, lines, text), the 3-D bevel and the per-pixel picture rules.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sorting of the human's hand: trumps gathered at one end, then grouped by suit or ordered by rank.
 #include "view/hand_sort.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sorting of the human's hand by the sort settings: by suit or by rank, trumps gathered at one end.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading of the pictures from the program's resources.
 #include "view/pictures.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures of the table: card faces and back, the turned trump, the back buffer and the
 // working pictures of flights, target marks, icons and button faces.
 #pragma once

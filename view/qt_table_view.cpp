@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The zones of the table on Qt: cloth, both hands, the play area, the stock, the statistics panel,
 // the table message, the flight pictures and the full repaint.
 #include "view/qt_table_view.h"

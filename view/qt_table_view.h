@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table view on Qt: paints every zone of the table into the back buffer, runs the action
 // button, the move hints with their blinking and the scrolling banner, and hands the finished
 // buffer to the window.

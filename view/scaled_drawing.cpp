@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The canvas at a scale other than 1: every shape at the scaled geometry, in device pixels, with
 // smooth rounded corners and smooth texts. Positions and sizes stay in table units; each table
 // pixel v becomes the device pixels Device(v) .. Device(v + 1) - 1.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers for the computer-opponent tests: states from their text form, choices shown as card text.
 #pragma once
 

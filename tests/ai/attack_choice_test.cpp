@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer's lead and throw-in choice, its random stop, and its throw-ins to a human who takes.
 #include <gtest/gtest.h>
 

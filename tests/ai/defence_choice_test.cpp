@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer's transfer and cover choices.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Move legality: leading, adding, covering, transferring and the room left on the table.
 #include <gtest/gtest.h>
 

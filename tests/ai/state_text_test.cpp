@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text form of the game state: cards, defaults taken from the table, stock filling, round trips, errors.
 #include <gtest/gtest.h>
 

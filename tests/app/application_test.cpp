@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's life through the shell: first start, the outdated-version box, the variant from the
 // file, quitting mid-game, and a settings folder that cannot be written.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: --help, --version, --seed N and --replay FILE, and what it refuses.
 #include <gtest/gtest.h>
 

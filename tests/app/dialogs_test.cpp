@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The confirmation and About dialogs, their placement, and the platform seam on Qt.
 #include <gtest/gtest.h>
 

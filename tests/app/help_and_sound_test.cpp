@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help text and window, and the wave player's lengths and fallbacks.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help window as the player meets it: in front of the modal options dialog and usable there,
 // links that never lead out of the help, pictures only from its own folder, F1 always bringing it back.
 #include <gtest/gtest.h>

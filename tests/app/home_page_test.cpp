@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The home page opens only web addresses, handed to the desktop as they stand.
 #include <gtest/gtest.h>
 

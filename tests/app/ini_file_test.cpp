@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The initialisation-file reader and writer: reading rules, in-place writes, junk, failed writes.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game left unfinished at exit: kept beside the settings file, taken up at the next start,
 // dropped once it is over or abandoned, set aside without a word when it cannot be trusted.
 #include <gtest/gtest.h>

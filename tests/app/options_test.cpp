@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options dialog: its controls, its rules and the settings' round trip through it.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The viewer of a recorded game: stepping by keys and buttons, both hands face up on its own
 // table, playing on at the options' speed, damaged records, and opening it from the game.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings and history files: defaults, every key, the written order, where they live, failures.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics of finished games: counts, shares and streaks over sequences of games, the
 // settings section that keeps them (and survives garbage), the window and its reset, and the
 // main window counting every game's end.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window caption: the variant, the score and who leads, character for character.
 #include <gtest/gtest.h>
 

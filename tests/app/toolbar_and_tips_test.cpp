@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's toolbar pointer and the program's tool-tips: colour, timing and time on screen.
 #include <gtest/gtest.h>
 

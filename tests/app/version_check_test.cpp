@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The outdated-version test and the identity texts.
 #include <gtest/gtest.h>
 

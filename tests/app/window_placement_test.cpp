@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's size and state as the settings file keeps them: read, checked against the default
 // and the screen, and written back.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Broken settings files: the program starts with sane values and writes a clean file back.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the program ends, with real processes: the Exit command, the close button, ending
 // signals and kill -9 after finished games; two copies sharing one settings file; a kill in the
 // middle of the writes. Nothing the player has won may be lost.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers of the fault tests: boxes answered by a script, temporary folders, files, a full disk.
 #pragma once
 

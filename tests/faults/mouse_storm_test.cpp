@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A storm of random mouse presses, moves and releases and menu commands, interleaved with timer
 // steps, over many seeds: the game state stays sound after every event and nothing crashes. A second
 // storm mixes in the table's keys, pressed and released in any order between the mouse events.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Faults of the platform around the game: a missing picture, missing sounds or no sound device,
 // and a settings folder that cannot be written at exit.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The course of bouts from hand-written positions: discard, automatic end, takes, the end of the game.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Card flights, the sweep and the stock's slide-in, tick by tick.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The new-game command, the shuffle's redeal rules, the rigged draw and the first attacker.
 #include <gtest/gtest.h>
 

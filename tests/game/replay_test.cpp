@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Move records of whole seeded games read back step by step and compared with the engine's own
 // positions during those games; damaged records of every kind stop at their first bad character.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A game kept as text and taken up again: it plays on exactly as the uninterrupted game, and a
 // damaged text is refused, never trusted.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table in words: cards as a player names them, counts with the right word form, and the
 // description and headline of fixed positions as a player would say them.
 #include <gtest/gtest.h>

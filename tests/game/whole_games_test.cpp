@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Many seeded games played to their end by a random human, with the invariant checked after every step.
 #include <gtest/gtest.h>
 

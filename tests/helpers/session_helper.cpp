@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A copy of the program for the tests of its endings: the real start-up, message loop and
 // write-back, the human's side played by the random mouse player. It finishes the given number
 // of games, makes a move or two in the next one, prints "ready <wins> <loses> <games>" (its own

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared fixture of the mouse tests: a real main window with answering dialogs, positions loaded from
 // their text form, mouse events sent to the table widget, and the card pictures to compare pixels with.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keyboard play driven by real Qt key events on the main window's table: the selection across the
 // hand, an unplayable card, target choices, the action button, the sort key, what is ignored, and
 // how keys and the mouse hand the selection to each other.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mouse handlers driven by real Qt mouse events on the main window's table: hovering with hints,
 // target choices, the action button, the right button, and what is ignored.
 #include <algorithm>

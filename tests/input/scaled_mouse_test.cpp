@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table shown larger than its own size: real mouse events at the window's scale still pick the
 // right card, mark and button, and whole games by mouse events keep the game sound.
 #include <QApplication>

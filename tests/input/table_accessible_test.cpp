@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table for screen readers: its accessible name and description follow the game, and every
 // change is sent as an accessibility event.
 #include <QAccessible>

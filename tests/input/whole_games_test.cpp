@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole games played by the random mouse player through mouse events alone, and by the random key
 // player through key events alone: every game ends, the state stays sound after every event, and the
 // move record holds every card laid.

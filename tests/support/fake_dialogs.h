@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A Dialogs that shows each dialog without a modal loop and answers as the test scripts.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test doubles for the engine's seams: a view that draws nothing, a timer ticked by hand,
 // and a platform that records what was shown and answers the new-game question as scripted.
 #pragma once

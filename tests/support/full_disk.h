@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Makes every file write past a few bytes fail, as on a full disk; works for root too.
 #pragma once
 

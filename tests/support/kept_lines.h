@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Compares a settings or history file before and after the program wrote it: every line the
 // program does not write must still be there, in order, byte for byte.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One QApplication for every test that makes widgets, on the off-screen platform.
 #include <gtest/gtest.h>
 

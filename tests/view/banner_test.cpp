@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scrolling banner: its pass of ticks, the strip and the repaint of the hand at the end.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The action button's three looks, the hint ghosts and their blinking.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing primitives and the pictures: copy with clipping, bevel, pen-width rule, turned trump, mark.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sorting of the human's hand for every combination of the sort settings.
 #include <gtest/gtest.h>
 

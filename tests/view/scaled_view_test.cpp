@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table painted at scales other than 1: the zones land where the table's own geometry says,
 // times the scale; pictures are drawn at the size asked, not enlarged; texts sit in their scaled
 // places; a flight leaves nothing behind; and going back to scale 1 paints today's pixels.

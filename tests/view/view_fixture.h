@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared fixture of the view tests: a Qt GUI application for fonts, the real pictures and view
 // drawing into its back buffer, fake timers, and faces whose pixels tell which card and offset they are.
 #pragma once

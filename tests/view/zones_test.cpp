@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Painting of the table's zones into the back buffer: hands, play area, stock, panel, flights.
 #include <gtest/gtest.h>
 

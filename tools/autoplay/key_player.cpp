@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The random key player: legal choices from the rules, delivered as Qt key events to the table.
 #include "tools/autoplay/key_player.h"
 

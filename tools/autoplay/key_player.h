@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A random player for the human's side that plays only through key events sent to the table
 // widget, so that whole games exercise the real key handling; mixes in stray keys that must
 // change nothing (moving the selection, swapping the sort, Enter on a card that may not be played,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The random mouse player: legal choices from the rules, delivered as Qt mouse events to the table.
 #include "tools/autoplay/mouse_player.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A random player for the human's side that plays only through mouse events sent to the table widget,
 // so that whole games exercise the real mouse handlers; plus the helpers that send those events and
 // step the game while its step timer runs (no event loop runs to fire it).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the scripted players check around each thing they do: a snapshot of what a move may change,
 // and whether a card the human laid went where the choice meant and into the move record.
 #pragma once
