@@ -4,6 +4,7 @@
 #include "app/command_line.h"
 
 #include <QCommandLineParser>
+#include <algorithm>
 
 namespace durak {
 
@@ -34,6 +35,36 @@ QString AsTyped(const QStringList& arguments, const QString& name) {
 }
 
 }  // namespace
+
+std::vector<std::string> WithoutQtOptions(const std::vector<std::string>& args) {
+    // Qt's own options, with and without a value, of the application object and the X11 platform.
+    static const std::vector<std::string> withValue = {
+        "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon",
+        "qwindowtitle", "session", "style", "stylesheet", "display", "geometry", "title", "name", "visual",
+        "font", "fn", "background", "bg", "foreground", "fg", "button", "btn", "ncols", "qmljsdebugger"};
+    static const std::vector<std::string> alone = {"reverse", "widgetcount", "sync", "nograb", "dograb", "testability"};
+    auto among = [](const std::vector<std::string>& names, const std::string& name) {
+        return std::find(names.begin(), names.end(), name) != names.end();
+    };
+    std::vector<std::string> rest;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a.size() < 2 || a[0] != '-' || a == "--") {
+            rest.push_back(a);
+            continue;
+        }
+        const std::string bare = a.substr(a.compare(0, 2, "--") == 0 ? 2 : 1);
+        const std::size_t eq = bare.find('=');
+        const std::string name = bare.substr(0, eq);
+        if (among(alone, name) && eq == std::string::npos) continue;
+        if (among(withValue, name)) {
+            if (eq == std::string::npos && i + 1 < args.size()) ++i;  // its value follows
+            continue;
+        }
+        rest.push_back(a);
+    }
+    return rest;
+}
 
 CommandLine ParseApplicationArguments(const QStringList& arguments) {
     CommandLine cl;

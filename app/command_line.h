@@ -23,6 +23,10 @@ struct CommandLine {
 // args: the arguments after the program's name.
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
 
+// The arguments without the options the application object would take for itself (-style fusion,
+// -display :1, -reverse ...), so that the rest can be judged before there is a display.
+std::vector<std::string> WithoutQtOptions(const std::vector<std::string>& args);
+
 // arguments: QCoreApplication::arguments(), the program's name first.
 CommandLine ParseApplicationArguments(const QStringList& arguments);
 

@@ -61,12 +61,19 @@ bool PrintRequestedText(const durak::CommandLine& cl) {
 int main(int argc, char** argv) {
     // Text requests and mistakes in the program's own options are answered before the application
     // object, so they need no display; an unknown option may be Qt's and waits for it.
-    if (const durak::CommandLine early = durak::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (const durak::CommandLine early = durak::ParseCommandLine(args);
         !early.error.empty() && !early.unknownArgument) {
         PrintUsageError(early.error);
         return 2;
     } else if (early.error.empty() && PrintRequestedText(early)) {
         return 0;
+    } else if (early.unknownArgument) {
+        // What is left once Qt's own options are taken out is refused here, display or not.
+        if (const durak::CommandLine ours = durak::ParseCommandLine(durak::WithoutQtOptions(args)); !ours.error.empty()) {
+            PrintUsageError(ours.error);
+            return 2;
+        }
     }
 
     QApplication::setApplicationName(QStringLiteral("durak"));

@@ -78,5 +78,23 @@ TEST(CommandLine, ArgumentsLeftByTheApplicationObject) {
     }
 }
 
+// Before there is a display, Qt's own options (with their values) are set aside and the rest judged.
+TEST(CommandLine, QtOptionsSetAsideBeforeTheApplicationObject) {
+    using Args = std::vector<std::string>;
+    struct Row {
+        Args args, rest;
+    };
+    for (const Row& r : std::vector<Row>{
+             {{"-style", "fusion", "--seed", "4"}, {"--seed", "4"}},
+             {{"--style=fusion", "-reverse", "-session", "1234_5"}, {}},
+             {{"-display", ":1", "-platform", "offscreen", "--replay", "a.LOG"}, {"--replay", "a.LOG"}},
+             {{"-qwindowtitle", "Дурак", "-bogus"}, {"-bogus"}},
+             {{"-reverse=1"}, {"-reverse=1"}},  // takes no value
+             {{"lishnee", "-style"}, {"lishnee"}},
+         }) {
+        EXPECT_EQ(WithoutQtOptions(r.args), r.rest);
+    }
+}
+
 }  // namespace
 }  // namespace durak

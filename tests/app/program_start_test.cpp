@@ -74,6 +74,9 @@ TEST_F(ProgramStart, QtOptionsPassThroughAndTheProgramsMistakesEndWithCodeTwo) {
               false, 0, "first-paint", ""},
              {{"-qwindowtitle", "Дурак", "--seed=9"}, true, 0, "first-paint", ""},
              {{"--frobnicate"}, true, 2, "", "неизвестный параметр «--frobnicate»\nИспользование: durak"},
+             // Refused before the application object, so no display is needed for the message either.
+             {{"--frobnicate"}, false, 2, "", "неизвестный параметр «--frobnicate»"},
+             {{"-style", "fusion", "-bogus"}, false, 2, "", "неизвестный параметр «-bogus»"},
              {{"-platform", "offscreen", "--seed", "junk"}, false, 2, "", "--seed: нужно целое число"},
              {{"--seed", "junk"}, false, 2, "", "--seed: нужно целое число"},  // no display needed
              {{"--seed", "1", "extra"}, true, 2, "", "лишний аргумент «extra»"},
