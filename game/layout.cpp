@@ -17,6 +17,16 @@ int ComputeComputerLayout(GameState& s) {
     return step;
 }
 
+void ComputeRestingLayout(GameState& s) {
+    for (int k = 1; k <= kTableSlots; ++k) {
+        const Point p = SlotPosition(k);
+        s.SlotX[k] = p.x;
+        s.SlotY[k] = p.y;
+    }
+    ComputeHumanLayout(s);
+    ComputeComputerLayout(s);
+}
+
 bool AddHintTarget(GameState& s, int kind) {
     int k;
     if (kind == 1)

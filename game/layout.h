@@ -28,6 +28,8 @@ constexpr Point SlotPosition(int k) {
 void ComputeHumanLayout(GameState& s);
 // ComputerCardX for the current ComputerCount; returns the step (0 for an empty hand).
 int ComputeComputerLayout(GameState& s);
+// The layout of a table at rest: every slot's place and both hands' layout.
+void ComputeRestingLayout(GameState& s);
 
 // The state part of ShowHintTarget(kind, true): adds one target for the card at SelectedIndex.
 // Returns false when there is no such slot (k > 12).

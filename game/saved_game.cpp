@@ -48,13 +48,7 @@ void LayOut(GameState& s) {
     s.TargetChoice = false;
     s.HoverChoice = kNone;
     s.ChoiceCount = 0;
-    for (int k = 1; k <= kTableSlots; ++k) {
-        const Point p = SlotPosition(k);
-        s.SlotX[k] = p.x;
-        s.SlotY[k] = p.y;
-    }
-    ComputeHumanLayout(s);
-    ComputeComputerLayout(s);
+    ComputeRestingLayout(s);
 }
 
 }  // namespace

@@ -10,13 +10,7 @@ GameState PositionFromText(std::string_view text) {
     s.GameInProgress = true;
     s.Animation = kAnimNone;
     s.SelectedIndex = kNone;
-    for (int k = 1; k <= kTableSlots; ++k) {
-        const Point p = SlotPosition(k);
-        s.SlotX[k] = p.x;
-        s.SlotY[k] = p.y;
-    }
-    ComputeHumanLayout(s);
-    ComputeComputerLayout(s);
+    ComputeRestingLayout(s);
     return s;
 }
 
