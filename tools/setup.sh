@@ -46,7 +46,8 @@ case "$mode" in
     ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
     if [ "${DURAK_SANITIZE:-0}" = 1 ]; then
       configure "$build-sanitize" -DDURAK_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
-      cmake --build "$build-sanitize" -j "$(nproc)"
+      # Only what the tests run: the benchmarks and generators add nothing under the sanitizers.
+      cmake --build "$build-sanitize" -j "$(nproc)" --target test_game test_ai test_view test_input test_app test_faults
       ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
         ctest --test-dir "$build-sanitize" --output-on-failure -j "$(nproc)"
     fi
