@@ -71,7 +71,7 @@ TableWidget::TableWidget(QWidget* parent) : QWidget(parent) {
 
 void TableWidget::ShowBuffer(const QImage& buffer) {
     buffer_ = &buffer;
-    if (isVisible()) repaint();
+    if (isVisible()) followingSize_ ? update() : repaint();
     TellScreenReaders();
 }
 
@@ -79,6 +79,10 @@ void TableWidget::ShowBuffer(const QImage& buffer, const QRect& changed) {
     buffer_ = &buffer;
     TellScreenReaders();
     if (!isVisible()) return;
+    if (followingSize_) {
+        update();
+        return;
+    }
     if (scale_ == 1 && devicePixelRatio() == 1) {
         repaint();
         return;
@@ -123,7 +127,9 @@ void TableWidget::FollowSize() {
     const double fitting = FittingScale();
     if (fitting == scale_) return;
     scale_ = fitting;
+    followingSize_ = true;
     if (scaleHandler_) scaleHandler_(scale_);
+    followingSize_ = false;
 }
 
 void TableWidget::resizeEvent(QResizeEvent*) {

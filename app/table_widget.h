@@ -94,6 +94,8 @@ private:
     QWidget* topBar_ = nullptr;
     std::function<void(double)> scaleHandler_;
     double scale_ = 1;
+    // While the table is painted for a new size: the window is painted once, after the change.
+    bool followingSize_ = false;
     QString result_;  // the last game's result, while the name has not moved on
     QString resultName_;
     QString sentName_, sentDescription_;

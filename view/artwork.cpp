@@ -5,14 +5,20 @@
 
 #include <QColor>
 #include <QFont>
+#include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTransform>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <functional>
 #include <initializer_list>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <tuple>
 #include <vector>
 
 namespace durak::artwork {
@@ -27,6 +33,57 @@ const QColor kBorder(40, 40, 40);
 const QColor kRobeBlue(30, 50, 150);
 const QColor kTableGreen(0, 128, 0);
 
+
+// Qt's raster engine cuts curves into ever more pieces as they grow on the device, and above twice
+// the size that costs more than the filling itself. So above size 1 every curve goes to the painter
+// already cut here, into pieces a few device pixels long; at size 1 Qt draws the curves itself, so
+// that the pictures in resources/ stay exactly what this code draws.
+constexpr double kPiecePixels = 2.5;
+
+double DeviceScale(const QPainter& g) { return std::sqrt(std::abs(g.worldTransform().determinant())); }
+bool AtSizeOne(const QPainter& g) { return std::abs(DeviceScale(g) - 1) < 1e-9; }
+
+QPainterPath Flattened(const QPainterPath& path, double scale) {
+  QPainterPath flat;
+  flat.setFillRule(path.fillRule());
+  for (int i = 0; i < path.elementCount(); ++i) {
+    const QPainterPath::Element e = path.elementAt(i);
+    if (e.isMoveTo()) {
+      flat.moveTo(e);
+    } else if (e.isLineTo()) {
+      flat.lineTo(e);
+    } else {  // a cubic curve: this element and the next two
+      const QPointF p0 = flat.currentPosition(), p1 = e, p2 = path.elementAt(i + 1), p3 = path.elementAt(i + 2);
+      i += 2;
+      const double reach = (QLineF(p0, p1).length() + QLineF(p1, p2).length() + QLineF(p2, p3).length()) * scale;
+      const int pieces = std::clamp(int(std::ceil(reach / kPiecePixels)), 2, 64);
+      for (int k = 1; k <= pieces; ++k) {
+        const double t = double(k) / pieces, u = 1 - t;
+        flat.lineTo(u * u * u * p0 + 3 * u * u * t * p1 + 3 * u * t * t * p2 + t * t * t * p3);
+      }
+    }
+  }
+  return flat;
+}
+
+void Shape(QPainter& g, const QPainterPath& path) {
+  if (AtSizeOne(g)) g.drawPath(path);
+  else g.drawPath(Flattened(path, DeviceScale(g)));
+}
+
+void Ellipse(QPainter& g, QPointF centre, double rx, double ry) {
+  if (AtSizeOne(g)) return g.drawEllipse(centre, rx, ry);
+  QPainterPath p;
+  p.addEllipse(centre, rx, ry);
+  Shape(g, p);
+}
+
+void RoundedRect(QPainter& g, const QRectF& r, double rx, double ry) {
+  if (AtSizeOne(g)) return g.drawRoundedRect(r, rx, ry);
+  QPainterPath p;
+  p.addRoundedRect(r, rx, ry);
+  Shape(g, p);
+}
 
 bool IsRed(int suit) { return suit == kHearts || suit == kDiamonds; }
 QColor SuitColour(int suit) { return IsRed(suit) ? kRed : kInk; }
@@ -101,13 +158,10 @@ QPainterPath DiamondShape() {
   return p;
 }
 
-QPainterPath SuitShape(int suit) {
-  switch (suit) {
-    case kSpades: return SpadeShape();
-    case kHearts: return HeartShape();
-    case kDiamonds: return DiamondShape();
-    default: return ClubShape();
-  }
+// Built once: every card draws a dozen of them.
+const QPainterPath& SuitShape(int suit) {
+  static const QPainterPath shapes[4] = {SpadeShape(), HeartShape(), DiamondShape(), ClubShape()};
+  return shapes[suit];
 }
 
 // Fills a suit symbol of size w × h centred at c; flipped symbols point the other way (lower half of a card).
@@ -120,12 +174,12 @@ void DrawSuit(QPainter& g, int suit, QPointF c, double w, double h, bool flipped
   g.save();
   g.setPen(Qt::NoPen);
   g.setBrush(colour.isValid() ? colour : SuitColour(suit));
-  g.drawPath(t.map(SuitShape(suit)));
+  Shape(g, t.map(SuitShape(suit)));
   g.restore();
 }
 
 // A text outline scaled to fit a box, so that "10" and "В" get the same height in the corner.
-QPainterPath FittedText(const QString& text, const QFont& font, QRectF box, bool keepAspect = true) {
+QPainterPath FittedTextUncached(const QString& text, const QFont& font, QRectF box, bool keepAspect) {
   QPainterPath p;
   p.addText(0, 0, font, text);
   QRectF r = p.boundingRect();
@@ -139,6 +193,19 @@ QPainterPath FittedText(const QString& text, const QFont& font, QRectF box, bool
   return t.map(p);
 }
 
+// The outlines are in units, the same at every scale: each is made once (a glyph outline at a
+// large size costs more than the card it is drawn on).
+QPainterPath FittedText(const QString& text, const QFont& font, QRectF box, bool keepAspect = true) {
+  using Key = std::tuple<QString, QString, double, double, double, double, bool>;
+  static std::map<Key, QPainterPath> made;
+  static std::mutex guard;
+  const Key key{text, font.key(), box.x(), box.y(), box.width(), box.height(), keepAspect};
+  std::lock_guard lock(guard);
+  auto it = made.find(key);
+  if (it == made.end()) it = made.emplace(key, FittedTextUncached(text, font, box, keepAspect)).first;
+  return it->second;
+}
+
 QFont BoldFont(const char* family = "DejaVu Sans") {
   QFont f(family);
   f.setPixelSize(100);
@@ -148,9 +215,11 @@ QFont BoldFont(const char* family = "DejaVu Sans") {
 
 // Light colours must be exactly white or yellow (the target mark keys on them): anything close snaps to the pure value.
 void SnapLightColours(QImage& img) {
-  for (int y = 0; y < img.height(); ++y) {
+  const int width = img.width(), height = img.height();
+  for (int y = 0; y < height; ++y) {
     auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-    for (int x = 0; x < img.width(); ++x) {
+    for (int x = 0; x < width; ++x) {
+      if ((line[x] | 0xFF000000u) == 0xFFFFFFFFu) continue;  // most of a card is already white
       int r = qRed(line[x]), gr = qGreen(line[x]), b = qBlue(line[x]);
       int toWhite = std::max({255 - r, 255 - gr, 255 - b});
       int toYellow = std::max({255 - r, 255 - gr, b});
@@ -169,9 +238,13 @@ QImage NewPicture(int w, int h, QColor ground, double scale = 1) {
   return img;
 }
 
-// The painter draws in the picture's units: its w x h units cover the whole picture.
+// The painter draws in the picture's units: its w x h units cover the picture, but for less than a
+// pixel along one side where the whole pixels round up. The scale is the same along both sides:
+// strokes under an uneven scale leave Qt's fast path and take many times longer.
 void InUnits(QPainter& g, const QImage& img, int w, int h) {
-  if (img.width() != w || img.height() != h) g.scale(img.width() / double(w), img.height() / double(h));
+  if (img.width() == w && img.height() == h) return;
+  const double k = std::min(img.width() / double(w), img.height() / double(h));
+  g.scale(k, k);
 }
 
 // The one-pixel outline drawRect(r) gives at size 1; at other sizes a band of the scaled width
@@ -211,7 +284,7 @@ void DrawCornerIndex(QPainter& g, int suit, int rank) {
   QRectF box(1.5, 3, rank == 10 ? 12.5 : 11, 11);
   g.setPen(Qt::NoPen);
   g.setBrush(SuitColour(suit));
-  g.drawPath(FittedText(text, f, box, rank != 10));
+  Shape(g, FittedText(text, f, box, rank != 10));
   DrawSuit(g, suit, QPointF(box.center().x(), 21), 8.5, 9);
 }
 
@@ -257,10 +330,10 @@ void DrawAce(QPainter& g, int suit) {
     // The ace of spades traditionally carries a little ornament.
     g.setPen(QPen(kWhite, 1.2));
     g.setBrush(Qt::NoBrush);
-    g.drawEllipse(QPointF(35.5, 46), 5, 5);
+    Ellipse(g, QPointF(35.5, 46), 5, 5);
     g.setPen(Qt::NoPen);
     g.setBrush(kYellow);
-    g.drawEllipse(QPointF(35.5, 46), 2.5, 2.5);
+    Ellipse(g, QPointF(35.5, 46), 2.5, 2.5);
   }
 }
 
@@ -292,10 +365,10 @@ void DrawCrown(QPainter& g, double cx, double y, double w, double h, bool king) 
   p.closeSubpath();
   g.setPen(QPen(kInk, 0.9));
   g.setBrush(kYellow);
-  g.drawPath(p);
+  Shape(g, p);
   g.setPen(Qt::NoPen);
   g.setBrush(kRed);
-  g.drawEllipse(QPointF(cx, base - h * 0.3), 1.2, 1.2);
+  Ellipse(g, QPointF(cx, base - h * 0.3), 1.2, 1.2);
 }
 
 // The upper half of a court card in the frame's own coordinates: x 0..44, the waist near y 40.
@@ -313,7 +386,7 @@ void DrawCourtHalf(QPainter& g, const Court& c) {
     hair.closeSubpath();
     g.setPen(QPen(kInk, 0.8));
     g.setBrush(QColor(110, 55, 15));
-    g.drawPath(hair);
+    Shape(g, hair);
   }
 
   // Shoulders and robe with sleeves and a front panel.
@@ -327,7 +400,7 @@ void DrawCourtHalf(QPainter& g, const Court& c) {
   robe.closeSubpath();
   g.setPen(QPen(kInk, 0.9));
   g.setBrush(c.robe);
-  g.drawPath(robe);
+  Shape(g, robe);
   g.setBrush(c.trim);
   g.drawRect(QRectF(cx - 4, 27, 8, 20));
   g.setPen(QPen(kInk, 0.8));
@@ -335,7 +408,7 @@ void DrawCourtHalf(QPainter& g, const Court& c) {
   g.drawLine(QPointF(34.5, 30), QPointF(33, 46));
   g.setPen(Qt::NoPen);
   g.setBrush(kYellow);
-  for (double y : {31.0, 35.5, 40.0}) g.drawEllipse(QPointF(cx, y), 1.3, 1.3);
+  for (double y : {31.0, 35.5, 40.0}) Ellipse(g, QPointF(cx, y), 1.3, 1.3);
   // Yellow collar.
   QPainterPath collar;
   collar.moveTo(cx - 8, 25.5);
@@ -345,16 +418,16 @@ void DrawCourtHalf(QPainter& g, const Court& c) {
   collar.closeSubpath();
   g.setPen(QPen(kInk, 0.8));
   g.setBrush(kYellow);
-  g.drawPath(collar);
+  Shape(g, collar);
 
   // Head and face.
   g.setPen(QPen(kInk, 0.9));
   g.setBrush(kWhite);
-  g.drawEllipse(QPointF(cx, headY), 6, 7);
+  Ellipse(g, QPointF(cx, headY), 6, 7);
   g.setPen(Qt::NoPen);
   g.setBrush(kInk);
-  g.drawEllipse(QPointF(cx - 2.3, headY - 1), 0.85, 0.95);
-  g.drawEllipse(QPointF(cx + 2.3, headY - 1), 0.85, 0.95);
+  Ellipse(g, QPointF(cx - 2.3, headY - 1), 0.85, 0.95);
+  Ellipse(g, QPointF(cx + 2.3, headY - 1), 0.85, 0.95);
   g.setPen(QPen(kInk, 0.7));
   g.drawLine(QPointF(cx, headY), QPointF(cx - 0.6, headY + 2));
   g.setPen(QPen(kRed, 1.0));
@@ -373,7 +446,7 @@ void DrawCourtHalf(QPainter& g, const Court& c) {
     beard.quadTo(cx - 3, headY + 3.5, cx - 6, headY + 1);
     g.setPen(QPen(kInk, 0.8));
     g.setBrush(QColor(95, 95, 95));
-    g.drawPath(beard);
+    Shape(g, beard);
     DrawCrown(g, cx, 3, 13, 7, true);
   } else if (c.rank == 12) {
     DrawCrown(g, cx, 3.5, 11, 6, false);
@@ -385,7 +458,7 @@ void DrawCourtHalf(QPainter& g, const Court& c) {
     beret.closeSubpath();
     g.setPen(QPen(kInk, 0.9));
     g.setBrush(c.trim);
-    g.drawPath(beret);
+    Shape(g, beret);
     g.setBrush(kYellow);
     g.drawRect(QRectF(cx - 8, headY - 5.5, 16, 2.2));
     QPainterPath plume;
@@ -393,7 +466,7 @@ void DrawCourtHalf(QPainter& g, const Court& c) {
     plume.cubicTo(cx + 4, headY - 15, cx + 8, headY - 15, cx + 9, headY - 16);
     plume.cubicTo(cx + 8, headY - 11, cx + 6, headY - 9, cx + 2, headY - 9);
     g.setBrush(c.robe);
-    g.drawPath(plume);
+    Shape(g, plume);
   }
 
   // What the figure holds, on the left: sceptre (king), flower (queen), halberd (jack).
@@ -402,7 +475,7 @@ void DrawCourtHalf(QPainter& g, const Court& c) {
     g.drawLine(QPointF(7.5, 42), QPointF(7.5, 9));
     g.setPen(QPen(kInk, 0.8));
     g.setBrush(kYellow);
-    g.drawEllipse(QPointF(7.5, 7.5), 2.6, 2.6);
+    Ellipse(g, QPointF(7.5, 7.5), 2.6, 2.6);
   } else if (c.rank == 12) {
     g.setPen(QPen(QColor(0, 110, 0), 1.2));
     g.drawLine(QPointF(7.5, 42), QPointF(7.5, 12));
@@ -410,10 +483,10 @@ void DrawCourtHalf(QPainter& g, const Court& c) {
     g.setBrush(kRed);
     for (int i = 0; i < 5; ++i) {
       double a = i * 2 * M_PI / 5 - M_PI / 2;
-      g.drawEllipse(QPointF(7.5 + 2.6 * std::cos(a), 9.5 + 2.6 * std::sin(a)), 1.7, 1.7);
+      Ellipse(g, QPointF(7.5 + 2.6 * std::cos(a), 9.5 + 2.6 * std::sin(a)), 1.7, 1.7);
     }
     g.setBrush(kYellow);
-    g.drawEllipse(QPointF(7.5, 9.5), 1.3, 1.3);
+    Ellipse(g, QPointF(7.5, 9.5), 1.3, 1.3);
   } else {
     g.setPen(QPen(kInk, 1.6));
     g.drawLine(QPointF(7, 42), QPointF(7, 5));
@@ -425,12 +498,12 @@ void DrawCourtHalf(QPainter& g, const Court& c) {
     blade.closeSubpath();
     g.setPen(QPen(kInk, 0.8));
     g.setBrush(QColor(150, 150, 150));
-    g.drawPath(blade);
+    Shape(g, blade);
   }
   // The hand that holds it.
   g.setPen(QPen(kInk, 0.8));
   g.setBrush(kWhite);
-  g.drawEllipse(QPointF(8.5, 35), 2.4, 2.2);
+  Ellipse(g, QPointF(8.5, 35), 2.4, 2.2);
 
   // The suit in the free corner on the right.
   DrawSuit(g, c.suit, QPointF(38, 9), 8, 9);
@@ -515,7 +588,7 @@ QImage CardBack(double scale) {
   g.setPen(Qt::NoPen);
   g.setBrush(QColor(200, 215, 255));
   for (double y = 48 - 10 * step; y < 96; y += step)
-    for (double x = 35.5 - 10 * step; x < 71; x += step) g.drawEllipse(QPointF(x + step / 2, y), 0.9, 0.9);
+    for (double x = 35.5 - 10 * step; x < 71; x += step) Ellipse(g, QPointF(x + step / 2, y), 0.9, 0.9);
   // A medallion in the middle.
   g.setPen(QPen(light, 1.2));
   g.setBrush(deep);
@@ -525,12 +598,12 @@ QImage CardBack(double scale) {
   rhomb.lineTo(35.5, 66);
   rhomb.lineTo(20, 48);
   rhomb.closeSubpath();
-  g.drawPath(rhomb);
+  Shape(g, rhomb);
   g.setPen(Qt::NoPen);
   g.setBrush(QColor(230, 200, 60));
-  g.drawEllipse(QPointF(35.5, 48), 5, 5);
+  Ellipse(g, QPointF(35.5, 48), 5, 5);
   g.setBrush(deep);
-  g.drawEllipse(QPointF(35.5, 48), 2.2, 2.2);
+  Ellipse(g, QPointF(35.5, 48), 2.2, 2.2);
   g.setClipping(false);
   PixelFrame(g, img, kCardW, kCardH, QRect(6, 6, kCardW - 13, kCardH - 13), light);
   PixelFrame(g, img, kCardW, kCardH, QRect(4, 4, kCardW - 9, kCardH - 9), deep);
@@ -548,7 +621,7 @@ void MiniCard(QPainter& g, QRectF r, double angle, int suit, bool back = false) 
   QRectF local(-r.width() / 2, -r.height() / 2, r.width(), r.height());
   g.setPen(QPen(kInk, 1));
   g.setBrush(back ? QColor(30, 60, 170) : kWhite);
-  g.drawRoundedRect(local, 1.5, 1.5);
+  RoundedRect(g, local, 1.5, 1.5);
   if (back) {
     g.setPen(QPen(QColor(140, 170, 240), 1));
     g.setBrush(Qt::NoBrush);
@@ -589,12 +662,12 @@ QImage IconComputerCards(double scale) {
     // A small monitor on a stand with two card backs on its screen.
     g.setPen(QPen(kInk, 1));
     g.setBrush(QColor(190, 190, 190));
-    g.drawRoundedRect(QRectF(2.5, 3.5, 27, 20), 2, 2);
+    RoundedRect(g, QRectF(2.5, 3.5, 27, 20), 2, 2);
     g.setBrush(QColor(20, 20, 60));
     g.drawRect(QRectF(5.5, 6.5, 21, 14));
     g.setBrush(QColor(150, 150, 150));
     g.drawRect(QRectF(13.5, 23.5, 5, 3));
-    g.drawRoundedRect(QRectF(8.5, 26.5, 15, 3), 1, 1);
+    RoundedRect(g, QRectF(8.5, 26.5, 15, 3), 1, 1);
     MiniCard(g, QRectF(9, 8, 8, 11), -10, 0, true);
     MiniCard(g, QRectF(15, 8, 8, 11), 10, 0, true);
   });
@@ -624,7 +697,7 @@ QImage IconHumanGoes(double scale) {
     MiniCard(g, QRectF(3, 9, 13, 18), -12, kHearts);
     g.setPen(QPen(kInk, 1));
     g.setBrush(kYellow);
-    g.drawPath(ArrowUp(21.5, 2.5, 29.5, 8, 6));
+    Shape(g, ArrowUp(21.5, 2.5, 29.5, 8, 6));
   });
 }
 
@@ -634,7 +707,7 @@ QImage IconComputerGoes(double scale) {
     MiniCard(g, QRectF(16, 5, 13, 18), 12, kSpades);
     g.setPen(QPen(kInk, 1));
     g.setBrush(QColor(255, 90, 40));
-    g.drawPath(QTransform().translate(10.5, 32).scale(1, -1).map(ArrowUp(0, 2.5, 29.5, 8, 6)));
+    Shape(g, QTransform().translate(10.5, 32).scale(1, -1).map(ArrowUp(0, 2.5, 29.5, 8, 6)));
   });
 }
 
@@ -649,10 +722,10 @@ QImage IconDefence(double scale) {
     shield.closeSubpath();
     g.setPen(QPen(kInk, 1));
     g.setBrush(QColor(200, 200, 200));
-    g.drawPath(shield);
+    Shape(g, shield);
     g.setPen(Qt::NoPen);
     g.setBrush(QColor(30, 60, 170));
-    g.drawPath(QTransform().translate(16, 16).scale(0.78, 0.78).translate(-16, -16).map(shield));
+    Shape(g, QTransform().translate(16, 16).scale(0.78, 0.78).translate(-16, -16).map(shield));
     g.setBrush(kYellow);
     g.drawRect(QRectF(14.5, 7, 3, 17));
     g.drawRect(QRectF(9, 12.5, 14, 3));
@@ -667,14 +740,14 @@ QImage ButtonFace(const char* word, bool selected, double scale) {
   g.setRenderHint(QPainter::Antialiasing, true);
   g.setPen(QPen(selected ? kYellow : QColor(0, 175, 0), 1));
   g.setBrush(selected ? QColor(0, 104, 0) : QColor(0, 88, 0));
-  g.drawRoundedRect(QRectF(1.5, 1.5, 93, 24), 4, 4);
+  RoundedRect(g, QRectF(1.5, 1.5, 93, 24), 4, 4);
   QPainterPath text = FittedText(QString::fromUtf8(word), BoldFont("DejaVu Sans"), QRectF(12, 7, 72, 13));
   g.setPen(QPen(QColor(0, 40, 0), 2.2));
   g.setBrush(Qt::NoBrush);
-  g.drawPath(text.translated(1, 1));
+  Shape(g, text.translated(1, 1));
   g.setPen(Qt::NoPen);
   g.setBrush(selected ? kYellow : kWhite);
-  g.drawPath(text);
+  Shape(g, text);
   return img;
 }
 
@@ -704,7 +777,7 @@ QImage ToolNew(int size) {
   star.closeSubpath();
   g.setPen(QPen(QColor(120, 90, 0), 0.8));
   g.setBrush(QColor(255, 210, 0));
-  g.drawPath(star);
+  Shape(g, star);
   return img;
 }
 
@@ -726,7 +799,7 @@ QImage ToolOptions(int size) {
   hole.addEllipse(QPointF(8, 8), 2.3, 2.3);
   g.setPen(QPen(QColor(50, 50, 60), 0.9));
   g.setBrush(QColor(140, 145, 160));
-  g.drawPath(gear.subtracted(hole));
+  Shape(g, gear.subtracted(hole));
   return img;
 }
 
@@ -745,7 +818,7 @@ QImage ToolExit(int size) {
   QPainterPath arrow = QTransform().translate(16, 8.5).rotate(90).map(ArrowUp(0, 0.5, 9.5, 4, 3));
   g.setPen(QPen(QColor(0, 80, 0), 0.8));
   g.setBrush(QColor(40, 180, 40));
-  g.drawPath(arrow);
+  Shape(g, arrow);
   return img;
 }
 
@@ -756,10 +829,10 @@ QImage ToolHelp(int size) {
   g.setRenderHint(QPainter::Antialiasing, true);
   g.setPen(QPen(QColor(10, 40, 120), 1));
   g.setBrush(QColor(40, 100, 210));
-  g.drawEllipse(QPointF(8, 8), 7, 7);
+  Ellipse(g, QPointF(8, 8), 7, 7);
   g.setPen(Qt::NoPen);
   g.setBrush(kWhite);
-  g.drawPath(FittedText("?", BoldFont("DejaVu Sans"), QRectF(4.5, 3, 7, 10)));
+  Shape(g, FittedText("?", BoldFont("DejaVu Sans"), QRectF(4.5, 3, 7, 10)));
   return img;
 }
 
@@ -778,10 +851,10 @@ QImage ProgramIcon(int size) {
     QRectF card(-15, -52, 30, 42);
     g.setPen(QPen(QColor(30, 30, 30), 1.4));
     g.setBrush(kWhite);
-    g.drawRoundedRect(card, 3, 3);
+    RoundedRect(g, card, 3, 3);
     g.setPen(Qt::NoPen);
     g.setBrush(SuitColour(f.suit));
-    if (size >= 64) g.drawPath(FittedText(QString::fromUtf8(f.rank), BoldFont(), QRectF(-13, -50, 7, 8)));
+    if (size >= 64) Shape(g, FittedText(QString::fromUtf8(f.rank), BoldFont(), QRectF(-13, -50, 7, 8)));
     // Every card shows its suit under the corner letter; the front card also a big pip.
     DrawSuit(g, f.suit, QPointF(-9.5, size >= 64 ? -37 : -44), 7, 8);
     if (&f == &fan[2]) DrawSuit(g, f.suit, QPointF(1, -28), 15, 17);
@@ -820,6 +893,31 @@ QImage TablePicture(const QString& name, double scale) {
   for (const Button& b : kButtons)
     if (name == QLatin1String(b.name)) return ButtonFace(b.word, b.selected, scale);
   return QImage();
+}
+
+PictureBatch::PictureBatch(std::vector<QString> names, double scale)
+    : names_(std::move(names)), scale_(scale), pictures_(names_.size()) {
+  // Painting on pictures (not on widgets) is safe on any thread. The caller is busy at first and
+  // lends a hand later, so every core gets a thread.
+  const std::size_t threads = std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()),
+                                                    (names_.size() + 1) / 2);
+  for (std::size_t i = 0; i < threads; ++i) threads_.emplace_back([this] { Work(); });
+}
+
+PictureBatch::~PictureBatch() {
+  next_ = names_.size();  // nothing new is started
+  for (std::thread& t : threads_) t.join();
+}
+
+void PictureBatch::Work() {
+  for (std::size_t i; (i = next_++) < names_.size();) pictures_[i] = TablePicture(names_[i], scale_);
+}
+
+std::vector<QImage> PictureBatch::Take() {
+  Work();
+  for (std::thread& t : threads_) t.join();
+  threads_.clear();
+  return std::move(pictures_);
 }
 
 QImage IconPicture(const QString& name, int size) {

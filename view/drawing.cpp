@@ -333,9 +333,12 @@ void BuildTrumpImage(QImage& trump, const QImage& face, QSize faceSize) {
         trump.fill(kBlack);
         return;
     }
+    QImage scratch;
+    const ConstRows from(AsRgb32(face, scratch));
+    const Rows to(trump);
     for (int y = 0; y < w; ++y) {
-        QRgb* line = reinterpret_cast<QRgb*>(trump.scanLine(y));
-        for (int x = 0; x < h; ++x) line[x] = face.pixel(w - 1 - y, x) | 0xFF000000u;
+        QRgb* line = to[y];
+        for (int x = 0; x < h; ++x) line[x] = from[x][w - 1 - y] | 0xFF000000u;
     }
 }
 
@@ -344,10 +347,14 @@ void BuildMarkImage(QImage& mark, const QImage& face) { BuildMarkImage(mark, fac
 void BuildMarkImage(QImage& mark, const QImage& face, QSize faceSize) {
     const int w = faceSize.width(), h = faceSize.height();
     if (mark.size() != faceSize) mark = QImage(w, h, QImage::Format_RGB32);
+    QImage scratch;
+    const QImage& src = AsRgb32(face, scratch);
+    const ConstRows from(src);
+    const Rows to(mark);
     for (int y = 0; y < h; ++y) {
-        QRgb* line = reinterpret_cast<QRgb*>(mark.scanLine(y));
+        QRgb* line = to[y];
         for (int x = 0; x < w; ++x) {
-            const QRgb c = (x < face.width() && y < face.height()) ? (face.pixel(x, y) & 0xFFFFFFu) : 0;
+            const QRgb c = (x < src.width() && y < src.height()) ? (from[y][x] & 0xFFFFFFu) : 0;
             const bool light = c == (kWhite & 0xFFFFFFu) || c == (kYellow & 0xFFFFFFu);
             line[x] = light ? kSilver : kBlack;
         }

@@ -72,28 +72,50 @@ bool ScaledPictureReady(const QString& name, double scale) {
     return false;
 }
 
-}  // namespace
-
-const QImage& ScaledPicture(const QString& name, double scale) {
+std::map<QString, QImage>& KeptAt(double scale) {
     auto at = std::find_if(kept.begin(), kept.end(), [&](const AtScale& a) { return a.scale == scale; });
     if (at == kept.end()) {
         if (kept.size() >= kScalesKept) kept.erase(kept.begin());
         kept.push_back({scale, {}});
         at = kept.end() - 1;
     }
-    auto it = at->pictures.find(name);
-    if (it == at->pictures.end()) {
-        QImage picture = artwork::TablePicture(name, scale);
-        if (!picture.isNull()) picture = picture.convertToFormat(QImage::Format_RGB32);
-        it = at->pictures.emplace(name, std::move(picture)).first;
-    }
+    return at->pictures;
+}
+
+QImage Opaque(QImage picture) {
+    return picture.isNull() ? picture : picture.convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace
+
+const QImage& ScaledPicture(const QString& name, double scale) {
+    std::map<QString, QImage>& pictures = KeptAt(scale);
+    auto it = pictures.find(name);
+    if (it == pictures.end()) it = pictures.emplace(name, Opaque(artwork::TablePicture(name, scale))).first;
     return it->second;
 }
 
-void Pictures::SetScale(double scale) {
+void Pictures::TakeDrawn() const {
+    if (!drawing_) return;
+    std::unique_ptr<artwork::PictureBatch> batch = std::move(drawing_);
+    std::vector<QImage> drawn = batch->Take();
+    std::map<QString, QImage>& pictures = KeptAt(batch->Scale());
+    for (std::size_t i = 0; i < drawn.size(); ++i) pictures.emplace(batch->Names()[i], Opaque(std::move(drawn[i])));
+}
+
+void Pictures::SetScale(double scale, const std::vector<QString>& soon) {
     if (scale == scale_) return;
+    TakeDrawn();
     scale_ = scale;
     prepared_ = 0;
+    if (scale != 1) {
+        const std::map<QString, QImage>& pictures = KeptAt(scale);
+        std::vector<QString> missing;
+        for (const QString& name : soon)
+            if (!pictures.count(name) && std::find(missing.begin(), missing.end(), name) == missing.end())
+                missing.push_back(name);
+        if (!missing.empty()) drawing_ = std::make_unique<artwork::PictureBatch>(std::move(missing), scale);
+    }
     auto pixels = [scale](int units) { return artwork::PixelsFor(units, scale); };
     BackBuffer = QImage(pixels(640), pixels(460), QImage::Format_RGB32);
     FlightBackground = QImage(pixels(81), pixels(106), QImage::Format_RGB32);
@@ -104,11 +126,13 @@ void Pictures::SetScale(double scale) {
 
 const QImage& Pictures::Card(int code) const {
     if (scale_ == 1) return CardImages[code];
+    TakeDrawn();
     return ScaledPicture(code == 0 ? QStringLiteral("FACEOFF") : CardResourceName(code), scale_);
 }
 
 bool Pictures::PrepareNext() {
     if (scale_ == 1) return false;
+    TakeDrawn();
     static const char* const kOthers[] = {"FACEOFF",    "YOURCARDS",    "KOLODA",     "COMPCARDS",
                                           "HGO",        "CGO",          "DEFENCE",    "BITONORMAL",
                                           "BITOSELECTED", "TAKENORMAL", "TAKESELECTED", "GIVENORMAL",
@@ -126,7 +150,9 @@ bool Pictures::PrepareNext() {
 }
 
 QImage Pictures::ScratchPicture(const QString& name) const {
-    return scale_ == 1 ? LoadScratchPicture(name) : ScaledPicture(name, scale_);
+    if (scale_ == 1) return LoadScratchPicture(name);
+    TakeDrawn();
+    return ScaledPicture(name, scale_);
 }
 
 Pictures::Pictures()

@@ -6,8 +6,12 @@
 #include <QImage>
 #include <QString>
 #include <array>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
+
+#include "view/artwork.h"
 
 namespace durak {
 
@@ -43,7 +47,9 @@ struct Pictures {
     // from the resources; at any other scale they are drawn by the artwork code for that scale.
     double Scale() const { return scale_; }
     // Makes the back buffer and working pictures for scale (contents undefined until repainted).
-    void SetScale(double scale);
+    // The named pictures not drawn yet for it are drawn meanwhile on other threads, side by side;
+    // the first picture asked for at this scale waits for them.
+    void SetScale(double scale, const std::vector<QString>& soon = {});
     // The picture of card code c (0 the back) at the current scale.
     const QImage& Card(int code) const;
     // An icon or button face at the current scale (LoadScratchPicture at scale 1).
@@ -60,8 +66,12 @@ struct Pictures {
     QImage IconImage;                   // scratch: an icon or button face, only while it is drawn
 
 private:
+    // Keeps the pictures the threads drew, once they are all done.
+    void TakeDrawn() const;
+
     double scale_ = 1;
     int prepared_ = 0;  // pictures PrepareNext has gone through at this scale
+    mutable std::unique_ptr<artwork::PictureBatch> drawing_;
 };
 
 }  // namespace durak

@@ -347,13 +347,14 @@ void QtTableView::FRefresh() {
 
 void QtTableView::SetScale(double scale, bool flightInAir) {
     if (scale <= 0 || scale == pictures_.Scale()) return;
-    pictures_.SetScale(scale);
+    pictures_.SetScale(scale, PicturesShown(flightInAir));
     canvas_.SetScale(scale);
     computerZone_ = ComputerZonePicture();  // nothing of the old picture is left
+    // Everything the table shows now, from the state: the cloth while the pictures are drawn,
+    // then the zones and what lies over them.
+    ClearTable();
     BuildTrumpImage(trumpCard_);
     if (markCard_ != kNoCard || s_.ChoiceCount > 0) BuildMarkImage(markCard_);
-    // Everything the table shows now, from the state: the zones, then what lies over them.
-    ClearTable();
     LayoutComputerHand();
     if (s_.HumanCount > 0) {
         DrawHumanHandFrame();
@@ -372,6 +373,25 @@ void QtTableView::SetScale(double scale, bool flightInAir) {
         DrawCard(s_.FlightX, s_.FlightY, s_.FlightCard);
     }
     FRefresh();
+}
+
+std::vector<QString> QtTableView::PicturesShown(bool flightInAir) const {
+    std::vector<QString> names{QStringLiteral("FACEOFF")};
+    auto card = [&](CardCode c) {
+        if (IsCard(c)) names.push_back(CardResourceName(c));
+    };
+    for (int i = 0; i < s_.HumanCount; ++i) card(s_.HumanHand[i]);
+    for (int k = 1; k <= s_.AttackSlot && k <= kTableSlots; ++k) card(s_.Table[k]);
+    card(trumpCard_);
+    card(markCard_);
+    if (flightInAir) card(s_.FlightCard);
+    if (cfg_.CfgShowStatistic)
+        for (const char* icon : {"YOURCARDS", "KOLODA", "COMPCARDS", "HGO", "CGO", "DEFENCE"})
+            names.push_back(QString::fromLatin1(icon));
+    static const char* const kFaces[] = {"BITONORMAL", "TAKENORMAL", "GIVENORMAL"};
+    if (s_.ButtonShown && s_.ButtonMode >= 1 && s_.ButtonMode <= 3)
+        names.push_back(QString::fromLatin1(kFaces[s_.ButtonMode - 1]));
+    return names;
 }
 
 QRect QtTableView::TakeChangedPixels() {

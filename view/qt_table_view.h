@@ -115,6 +115,8 @@ private:
     static int VisibleColumns(const int* cardX, int count, int i, int skip);
     // A card of a hand, whole (columns -1) or its left columns only.
     void DrawHandCard(int x, int y, const QImage& card, int columns);
+    // The names of the pictures the table shows now, to draw them all at once at a new scale.
+    std::vector<QString> PicturesShown(bool flightInAir) const;
 
     // What the computer's zone was last painted to show; with nothing drawn over it since (see
     // Canvas::Written), laying it out again the same way need not paint it again.

@@ -96,8 +96,17 @@ void Canvas::ScaledShape(int x1, int y1, int x2, int y2, int ellipse) {
                       QPoint(Device(right - hi + 1) - 1, Device(bottom - hi + 1) - 1));
     const QRgb pen = penColor | 0xFF000000u, brush = brushColor | 0xFF000000u;
     if (r <= 0) {
-        FillDevice(outer.left(), outer.top(), outer.right() + 1, outer.bottom() + 1, pen);
-        if (inner.isValid()) FillDevice(inner.left(), inner.top(), inner.right() + 1, inner.bottom() + 1, brush);
+        if (!inner.isValid()) {
+            FillDevice(outer.left(), outer.top(), outer.right() + 1, outer.bottom() + 1, pen);
+            return;
+        }
+        // The pen's band around the brush, each pixel written once: the table's cloth is one
+        // large rectangle, painted again at every new size.
+        FillDevice(outer.left(), outer.top(), outer.right() + 1, inner.top(), pen);
+        FillDevice(outer.left(), inner.bottom() + 1, outer.right() + 1, outer.bottom() + 1, pen);
+        FillDevice(outer.left(), inner.top(), inner.left(), inner.bottom() + 1, pen);
+        FillDevice(inner.right() + 1, inner.top(), outer.right() + 1, inner.bottom() + 1, pen);
+        FillDevice(inner.left(), inner.top(), inner.right() + 1, inner.bottom() + 1, brush);
         return;
     }
     // Rounded corners around the centres of the corner pixels, smoothed at this resolution.
