@@ -221,6 +221,7 @@ void SnapLightColours(QImage& img) {
     for (int x = 0; x < width; ++x) {
       if ((line[x] | 0xFF000000u) == 0xFFFFFFFFu) continue;  // most of a card is already white
       int r = qRed(line[x]), gr = qGreen(line[x]), b = qBlue(line[x]);
+      if (r < 191 || gr < 191) continue;  // too far from both white and yellow
       int toWhite = std::max({255 - r, 255 - gr, 255 - b});
       int toYellow = std::max({255 - r, 255 - gr, b});
       if (toWhite <= 64 && toWhite <= toYellow)

@@ -121,7 +121,9 @@ void Pictures::SetScale(double scale, const std::vector<QString>& soon) {
     FlightBackground = QImage(pixels(81), pixels(106), QImage::Format_RGB32);
     MarkImage = QImage(pixels(71), pixels(96), QImage::Format_RGB32);
     TrumpImage = QImage(pixels(96), pixels(71), QImage::Format_RGB32);
-    for (QImage* image : {&BackBuffer, &FlightBackground, &MarkImage, &TrumpImage}) image->fill(kBlack);
+    // The buffer is painted whole by its owner straight after: filling its many megabytes here
+    // would only cost.
+    for (QImage* image : {&FlightBackground, &MarkImage, &TrumpImage}) image->fill(kBlack);
 }
 
 const QImage& Pictures::Card(int code) const {

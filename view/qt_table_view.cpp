@@ -3,6 +3,8 @@
 // the table message, the flight pictures and the full repaint.
 #include "view/qt_table_view.h"
 
+#include <QPainter>
+
 #include <algorithm>
 #include <utility>
 
@@ -353,6 +355,7 @@ void QtTableView::SetScale(double scale, bool flightInAir) {
     // Everything the table shows now, from the state: the cloth while the pictures are drawn,
     // then the zones and what lies over them.
     ClearTable();
+    BlackenBeyondTable();
     BuildTrumpImage(trumpCard_);
     if (markCard_ != kNoCard || s_.ChoiceCount > 0) BuildMarkImage(markCard_);
     LayoutComputerHand();
@@ -373,6 +376,14 @@ void QtTableView::SetScale(double scale, bool flightInAir) {
         DrawCard(s_.FlightX, s_.FlightY, s_.FlightCard);
     }
     FRefresh();
+}
+
+void QtTableView::BlackenBeyondTable() {
+    QImage& buffer = pictures_.BackBuffer;
+    const int right = canvas_.Device(kTableRight), bottom = canvas_.Device(kTableBottom);
+    QPainter p(&buffer);
+    p.fillRect(QRect(right, 0, buffer.width() - right, buffer.height()), QColor(kBlack));
+    p.fillRect(QRect(0, bottom, right, buffer.height() - bottom), QColor(kBlack));
 }
 
 std::vector<QString> QtTableView::PicturesShown(bool flightInAir) const {

@@ -115,6 +115,8 @@ private:
     static int VisibleColumns(const int* cardX, int count, int i, int skip);
     // A card of a hand, whole (columns -1) or its left columns only.
     void DrawHandCard(int x, int y, const QImage& card, int columns);
+    // The buffer beyond the table's own area, which nothing paints: black, as at size 1.
+    void BlackenBeyondTable();
     // The names of the pictures the table shows now, to draw them all at once at a new scale.
     std::vector<QString> PicturesShown(bool flightInAir) const;
 
