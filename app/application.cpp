@@ -60,6 +60,7 @@ void Application::Start() {
     f.SetHistoryFile(paths_.historyFile);
     f.SyncVariantChecks();
     f.ApplyCursorTime();
+    f.ApplySound();
     f.ApplyPlacement(read.window);
 
     // Centred on the screen when first shown.

@@ -52,7 +52,8 @@ TForm1::TForm1(Dialogs& dialogs, const QString& programFolder, std::uint32_t see
       help_(new HelpWindow(programFolder)) {
     SetUpToolTips();
     setWindowTitle(QStringLiteral("Дурак"));
-    setWindowIcon(ProgramIcon());
+    // The application's icon, when the program has set one, already stands for every window.
+    if (QApplication::windowIcon().isNull()) setWindowIcon(ProgramIcon());
     setCentralWidget(table_);
 
     view_ = std::make_unique<QtTableView>(state, cfg, *pictures_, timer3_, timer2_,
@@ -242,6 +243,10 @@ void TForm1::SyncVariantChecks() {
 
 void TForm1::ApplyCursorTime() { timer3_.SetInterval(cfg.CursorTime); }
 
+void TForm1::ApplySound() {
+    if (cfg.CfgSound) sounds_->Start();
+}
+
 void TForm1::FinishRunningFlight() {
     constexpr int kStepLimit = 100000;  // a flight is a few dozen steps; a deal some hundreds
     platform_->SetQuiet(true);
@@ -283,6 +288,7 @@ void TForm1::GameOptionsClick() {
     if (replayViewer_) replayViewer_->SetSettings(cfg);
     timer1_.SetInterval(cfg.CfgTimeAnimation);
     ApplyCursorTime();
+    ApplySound();
     view_->FullRepaint([this] { UpdateTitle(); });
 }
 

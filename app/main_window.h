@@ -73,6 +73,8 @@ public:
     void SyncVariantChecks();
     // Takes the blink delay from the settings.
     void ApplyCursorTime();
+    // Gets the sounds ready ahead of the first card when the sound is on.
+    void ApplySound();
 
     // Runs the step timer to its end at once, without boxes, sounds or delay, so that no card
     // is left in the air (at exit and before the game is kept).

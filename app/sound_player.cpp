@@ -56,7 +56,11 @@ int WaveDurationMs(const QString& path) {
     return -1;
 }
 
-SoundPlayer::SoundPlayer(QString folder) : folder_(std::move(folder)), beep_([] { QApplication::beep(); }) {
+SoundPlayer::SoundPlayer(QString folder) : folder_(std::move(folder)), beep_([] { QApplication::beep(); }) {}
+
+void SoundPlayer::Start() {
+    if (started_) return;
+    started_ = true;
 #ifdef DURAK_HAVE_MULTIMEDIA
     hasOutput_ = !QMediaDevices::audioOutputs().isEmpty();
     if (hasOutput_) {
@@ -92,6 +96,7 @@ void SoundPlayer::Play(const std::string& file, bool wait) {
         if (beep_) beep_();
         return;
     }
+    Start();
     if (!hasOutput_) return;
     QSoundEffect* effect = Effect(path);
     if (effect->status() == QSoundEffect::Error) return;

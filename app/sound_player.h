@@ -27,7 +27,14 @@ public:
     // nothing is played and nothing waits.
     void Play(const std::string& file, bool wait);
 
-    bool HasOutput() const { return hasOutput_; }
+    // Finds the sound device and starts loading the four files, once; loading goes on in the
+    // background. The first Play does it when nothing did before, so with the sound off the
+    // audio system is never started.
+    void Start();
+    bool HasOutput() {
+        Start();
+        return hasOutput_;
+    }
     // Replaces the system beep, for tests.
     void SetBeep(std::function<void()> beep) { beep_ = std::move(beep); }
 
@@ -35,6 +42,7 @@ private:
     QSoundEffect* Effect(const QString& path);
 
     QString folder_;
+    bool started_ = false;
     bool hasOutput_ = false;
     std::function<void()> beep_;
     std::map<QString, std::unique_ptr<QSoundEffect>> effects_;
