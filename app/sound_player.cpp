@@ -4,17 +4,10 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QTimer>
-#include <QUrl>
-
-#ifdef DURAK_HAVE_MULTIMEDIA
-#include <QAudioDevice>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#endif
+#include <QLibrary>
+#include <QStringList>
 
 namespace durak {
 
@@ -58,34 +51,44 @@ int WaveDurationMs(const QString& path) {
 
 SoundPlayer::SoundPlayer(QString folder) : folder_(std::move(folder)), beep_([] { QApplication::beep(); }) {}
 
+SoundPlayer::~SoundPlayer() = default;
+
+namespace {
+
+// The sound module beside the program (a build, or a copy run from its folder), else where an
+// installed copy keeps it; null when it is not there or has no device to play on.
+[[maybe_unused]] std::unique_ptr<SoundOutput> LoadSoundOutput() {
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    QStringList places{programFolder};
+#ifdef DURAK_SOUND_MODULE_DIR
+    places << QDir(programFolder).filePath(QStringLiteral(DURAK_SOUND_MODULE_DIR));
+#endif
+    for (const QString& place : places) {
+        const QString path = QDir(place).filePath(QString::fromLatin1(kSoundModuleName));
+        if (!QFileInfo(path).isFile()) continue;
+        QLibrary module(path);  // stays loaded for the rest of the run
+        const auto make = reinterpret_cast<MakeSoundOutput>(module.resolve(kSoundModuleEntry));
+        if (!make) continue;
+        std::unique_ptr<SoundOutput> output(make());
+        if (output && output->HasDevice()) return output;
+        return nullptr;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 void SoundPlayer::Start() {
     if (started_) return;
     started_ = true;
 #ifdef DURAK_HAVE_MULTIMEDIA
-    hasOutput_ = !QMediaDevices::audioOutputs().isEmpty();
-    if (hasOutput_) {
-        // Loading is asynchronous: start it now so the first card does not wait for it.
-        for (const char* name : kSoundFiles) {
-            const QString path = QDir(folder_).filePath(QString::fromLatin1(name));
-            if (QFileInfo::exists(path)) Effect(path);
-        }
+    output_ = LoadSoundOutput();
+    if (!output_) return;
+    // Loading is asynchronous: start it now so the first card does not wait for it.
+    for (const char* name : kSoundFiles) {
+        const QString path = QDir(folder_).filePath(QString::fromLatin1(name));
+        if (QFileInfo::exists(path)) output_->Load(path);
     }
-#endif
-}
-
-SoundPlayer::~SoundPlayer() = default;
-
-QSoundEffect* SoundPlayer::Effect(const QString& path) {
-#ifdef DURAK_HAVE_MULTIMEDIA
-    auto& slot = effects_[path];
-    if (!slot) {
-        slot = std::make_unique<QSoundEffect>();
-        slot->setSource(QUrl::fromLocalFile(path));
-    }
-    return slot.get();
-#else
-    Q_UNUSED(path);
-    return nullptr;
 #endif
 }
 
@@ -97,31 +100,13 @@ void SoundPlayer::Play(const std::string& file, bool wait) {
         return;
     }
     Start();
-    if (!hasOutput_) return;
-    QSoundEffect* effect = Effect(path);
-    if (effect->status() == QSoundEffect::Error) return;
+    if (!output_) return;
     if (!wait) {
-        effect->play();
+        output_->Play(path, -1);
         return;
     }
     const int length = WaveDurationMs(path);
-    QEventLoop loop;
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, &loop, &QEventLoop::quit);
-    bool started = false;
-    QObject::connect(effect, &QSoundEffect::playingChanged, &loop, [&] {
-        if (effect->isPlaying()) started = true;
-        else if (started) loop.quit();
-    });
-    QObject::connect(effect, &QSoundEffect::statusChanged, &loop, [&] {
-        if (effect->status() == QSoundEffect::Error) loop.quit();
-    });
-    effect->play();
-    started = started || effect->isPlaying();
-    guard.start(length >= 0 ? length + kWaitMarginMs : kUnknownLengthWaitMs);
-    // Timers and painting go on; the player's clicks and keys wait until the sound is over.
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    output_->Play(path, length >= 0 ? length + kWaitMarginMs : kUnknownLengthWaitMs);
 #else
     Q_UNUSED(file);
     Q_UNUSED(wait);

@@ -5,11 +5,10 @@
 #include <QObject>
 #include <QString>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 
-class QSoundEffect;
+#include "app/sound_output.h"
 
 namespace durak {
 
@@ -27,25 +26,22 @@ public:
     // nothing is played and nothing waits.
     void Play(const std::string& file, bool wait);
 
-    // Finds the sound device and starts loading the four files, once; loading goes on in the
-    // background. The first Play does it when nothing did before, so with the sound off the
-    // audio system is never started.
+    // Loads the sound module, finds the sound device and starts loading the four files, once;
+    // loading goes on in the background. The first Play does it when nothing did before, so with
+    // the sound off the audio libraries are never loaded.
     void Start();
     bool HasOutput() {
         Start();
-        return hasOutput_;
+        return output_ != nullptr;
     }
     // Replaces the system beep, for tests.
     void SetBeep(std::function<void()> beep) { beep_ = std::move(beep); }
 
 private:
-    QSoundEffect* Effect(const QString& path);
-
     QString folder_;
     bool started_ = false;
-    bool hasOutput_ = false;
     std::function<void()> beep_;
-    std::map<QString, std::unique_ptr<QSoundEffect>> effects_;
+    std::unique_ptr<SoundOutput> output_;  // while there is a device
 };
 
 }  // namespace durak

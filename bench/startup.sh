@@ -27,7 +27,7 @@ cleanup() {
 trap cleanup EXIT
 
 cp "$build/durak" "$work/"
-cp "$build"/*.wav "$build/durak.hlp" "$work/" 2>/dev/null || true
+cp "$build"/*.wav "$build/durak.hlp" "$build/durak-sound.so" "$work/" 2>/dev/null || true
 printf '[Main]\nQStart=1\nSound=0\n' > "$work/settings.template"
 
 display=${XVFB_DISPLAY:-:$((90 + RANDOM % 100))}

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the game as the README says, "cmake --install build --prefix ~/.local", into the home
 # folder of an ordinary user ("nobody" when run as root), so the prefix is the player's own and
-# writable; checks the installed files (stripped program, data, marker, desktop entry, icons,
+# writable; checks the installed files (stripped program and sound module, data, marker, desktop entry, icons,
 # metainfo, manual pages, licence); starts the game from its desktop entry under Xvfb, plays, quits,
 # and checks that the settings landed in ~/.config/durak and that nothing was added to the prefix.
 #   tools/install_test.sh [build-folder]
@@ -26,7 +26,13 @@ file -L "$prefix/bin/durak" | grep -q ', stripped' || fail "the installed progra
 for f in durak.hlp bito.wav take.wav fromkol.wav falldown.wav installed; do
   [ -f "$prefix/share/durak/$f" ] || fail "no share/durak/$f"
 done
-[ ! -e "$prefix/lib/durak" ] || fail "files in lib/durak"
+# The sound module, loaded when a sound is wanted, where the installed program looks for it.
+if [ -f "$build/durak-sound.so" ]; then
+  [ -f "$prefix/lib/durak/durak-sound.so" ] || fail "no lib/durak/durak-sound.so"
+  file -L "$prefix/lib/durak/durak-sound.so" | grep -q ', stripped' || fail "the installed sound module is not stripped"
+else
+  [ ! -e "$prefix/lib/durak" ] || fail "files in lib/durak"
+fi
 desktop=$prefix/share/applications/durak.desktop
 grep -qx 'Name=Дурак' "$desktop" || fail "desktop entry: Name"
 grep -qx 'Categories=Game;CardGame;' "$desktop" || fail "desktop entry: Categories"

@@ -2,8 +2,11 @@
 // The help text and window, and the wave player's lengths and fallbacks.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QLibrary>
 #include <QTextBrowser>
+#include <memory>
 
 #include "app/help_window.h"
 #include "app/sound_player.h"
@@ -84,6 +87,20 @@ TEST(Sound, APresentFilePlaysWithoutStallingTheGame) {
     player.Play("falldown.wav", true);  // returns: after the sound, or at once without a device
     EXPECT_EQ(beeps, 0);
 }
+
+#ifdef DURAK_HAVE_MULTIMEDIA
+// The sound module lies beside the programs of the build and gives an output when asked, whether
+// or not this machine has a device to play on.
+TEST(Sound, TheModuleBesideTheProgramGivesAnOutput) {
+    QLibrary module(QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(kSoundModuleName)));
+    const auto make = reinterpret_cast<MakeSoundOutput>(module.resolve(kSoundModuleEntry));
+    ASSERT_NE(make, nullptr) << module.errorString().toStdString();
+    const std::unique_ptr<SoundOutput> output(make());
+    ASSERT_NE(output, nullptr);
+    SoundPlayer player(QCoreApplication::applicationDirPath());
+    EXPECT_EQ(player.HasOutput(), output->HasDevice());
+}
+#endif
 
 }  // namespace
 }  // namespace durak
