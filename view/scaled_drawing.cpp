@@ -23,11 +23,16 @@ QFont SmoothCellFont(int cellHeight) {
     if (auto it = cache.find(cellHeight); it != cache.end()) return it->second;
     QFont font(QStringLiteral("Times New Roman"));
     font.setBold(true);
-    int px = cellHeight;
-    for (; px > 1; --px) {
+    // The largest size whose cell fits. Each size tried loads a font of its own, so the search
+    // starts from the size in proportion to the cell and steps from there.
+    auto height = [&font](int px) {
         font.setPixelSize(px);
-        if (QFontMetrics(font).height() <= cellHeight) break;
-    }
+        return QFontMetrics(font).height();
+    };
+    int px = std::max(1, cellHeight * cellHeight / std::max(1, height(cellHeight)));
+    px = std::min(px, cellHeight);
+    while (px > 1 && height(px) > cellHeight) --px;
+    while (px < cellHeight && height(px + 1) <= cellHeight) ++px;
     font.setPixelSize(px);
     if (cache.size() > 64) cache.clear();
     return cache.emplace(cellHeight, font).first->second;
