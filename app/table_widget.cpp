@@ -140,6 +140,13 @@ void TableWidget::resizeEvent(QResizeEvent*) {
 bool TableWidget::event(QEvent* e) {
     // Moved to a screen of another pixel density: the same size needs another scale.
     if (e->type() == QEvent::ScreenChangeInternal) FollowSize();
+    // While a target choice is open, Escape ends it here rather than working a shortcut of the
+    // window (leaving the full screen); the next Escape does that.
+    if (e->type() == QEvent::ShortcutOverride && keys_ && state_ && state_->TargetChoice &&
+        static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+        e->accept();
+        return true;
+    }
     return QWidget::event(e);
 }
 

@@ -4,6 +4,7 @@
 // how keys and the mouse hand the selection to each other.
 #include <QApplication>
 #include <QFocusEvent>
+#include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -159,6 +160,22 @@ TEST_F(KeysTest, EscapeEndsATargetChoiceAndKeepsTheCardSelected) {
     Tap(Qt::Key_Escape);
     EXPECT_EQ(FormatState(S()), FormatState(before));
     EXPECT_EQ(S().SelectedIndex, before.SelectedIndex);
+}
+
+TEST_F(KeysTest, InFullScreenEscapeEndsATargetChoiceBeforeItLeavesTheFullScreen) {
+    form->show();
+    form->SetFullScreen(true);
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(form->isFullScreen());
+    Load(kDefend, true);
+    Taps({Qt::Key_End, Qt::Key_Left, Qt::Key_Return});
+    ASSERT_TRUE(S().TargetChoice);
+    // Through Qt's whole key delivery, where the window's Escape shortcut gets its chance first.
+    QTest::keyClick(&form->table(), Qt::Key_Escape);
+    EXPECT_FALSE(S().TargetChoice);
+    EXPECT_TRUE(form->isFullScreen());
+    QTest::keyClick(&form->table(), Qt::Key_Escape);
+    EXPECT_FALSE(form->isFullScreen());
 }
 
 struct ButtonKeyCase {
