@@ -11,13 +11,11 @@
 #include <QTransform>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <functional>
 #include <initializer_list>
 #include <map>
 #include <mutex>
-#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -894,31 +892,6 @@ QImage TablePicture(const QString& name, double scale) {
   for (const Button& b : kButtons)
     if (name == QLatin1String(b.name)) return ButtonFace(b.word, b.selected, scale);
   return QImage();
-}
-
-PictureBatch::PictureBatch(std::vector<QString> names, double scale)
-    : names_(std::move(names)), scale_(scale), pictures_(names_.size()) {
-  // Painting on pictures (not on widgets) is safe on any thread. The caller is busy at first and
-  // lends a hand later, so every core gets a thread.
-  const std::size_t threads = std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()),
-                                                    (names_.size() + 1) / 2);
-  for (std::size_t i = 0; i < threads; ++i) threads_.emplace_back([this] { Work(); });
-}
-
-PictureBatch::~PictureBatch() {
-  next_ = names_.size();  // nothing new is started
-  for (std::thread& t : threads_) t.join();
-}
-
-void PictureBatch::Work() {
-  for (std::size_t i; (i = next_++) < names_.size();) pictures_[i] = TablePicture(names_[i], scale_);
-}
-
-std::vector<QImage> PictureBatch::Take() {
-  Work();
-  for (std::thread& t : threads_) t.join();
-  threads_.clear();
-  return std::move(pictures_);
 }
 
 QImage IconPicture(const QString& name, int size) {

@@ -5,9 +5,6 @@
 
 #include <QImage>
 #include <QString>
-#include <atomic>
-#include <thread>
-#include <vector>
 
 namespace durak::artwork {
 
@@ -43,30 +40,6 @@ QImage ProgramIcon(int size);
 // A table picture by its resource name (FACEOFF, PIKI6 .. KRESTI14, YOURCARDS, BITONORMAL, ...)
 // at scale; a null picture for a name that is not one.
 QImage TablePicture(const QString& name, double scale);
-// Several table pictures, the same as TablePicture gives, drawn on other threads while the caller
-// gets on with its own work: a new size shows its first table sooner.
-class PictureBatch {
-public:
-    PictureBatch(std::vector<QString> names, double scale);
-    ~PictureBatch();
-    PictureBatch(const PictureBatch&) = delete;
-    PictureBatch& operator=(const PictureBatch&) = delete;
-
-    const std::vector<QString>& Names() const { return names_; }
-    double Scale() const { return scale_; }
-    // Draws what no thread has started yet, waits for the rest and hands over the pictures, in
-    // the order of the names.
-    std::vector<QImage> Take();
-
-private:
-    void Work();
-
-    std::vector<QString> names_;
-    double scale_;
-    std::vector<QImage> pictures_;
-    std::atomic<std::size_t> next_{0};
-    std::vector<std::thread> threads_;
-};
 // A toolbar icon (TB_NEW, ...) or the program icon (ICON) at size x size pixels; null for other names.
 QImage IconPicture(const QString& name, int size);
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include <QImageReader>
@@ -97,8 +98,8 @@ const QImage& ScaledPicture(const QString& name, double scale) {
 
 void Pictures::TakeDrawn() const {
     if (!drawing_) return;
-    std::unique_ptr<artwork::PictureBatch> batch = std::move(drawing_);
-    std::vector<QImage> drawn = batch->Take();
+    std::unique_ptr<PictureBatch> batch = std::move(drawing_);
+    std::vector<QImage> drawn = batch->TakeAll();
     std::map<QString, QImage>& pictures = KeptAt(batch->Scale());
     for (std::size_t i = 0; i < drawn.size(); ++i) pictures.emplace(batch->Names()[i], Opaque(std::move(drawn[i])));
 }
@@ -114,7 +115,7 @@ void Pictures::SetScale(double scale, const std::vector<QString>& soon) {
         for (const QString& name : soon)
             if (!pictures.count(name) && std::find(missing.begin(), missing.end(), name) == missing.end())
                 missing.push_back(name);
-        if (!missing.empty()) drawing_ = std::make_unique<artwork::PictureBatch>(std::move(missing), scale);
+        if (!missing.empty()) drawing_ = std::make_unique<PictureBatch>(std::move(missing), scale);
     }
     auto pixels = [scale](int units) { return artwork::PixelsFor(units, scale); };
     BackBuffer = QImage(pixels(640), pixels(460), QImage::Format_RGB32);
@@ -126,10 +127,18 @@ void Pictures::SetScale(double scale, const std::vector<QString>& soon) {
     for (QImage* image : {&FlightBackground, &MarkImage, &TrumpImage}) image->fill(kBlack);
 }
 
+const QImage& Pictures::AtScale(const QString& name) const {
+    if (drawing_) {
+        std::map<QString, QImage>& pictures = KeptAt(scale_);
+        if (!pictures.count(name))
+            if (std::optional<QImage> drawn = drawing_->Take(name)) pictures.emplace(name, Opaque(std::move(*drawn)));
+    }
+    return ScaledPicture(name, scale_);
+}
+
 const QImage& Pictures::Card(int code) const {
     if (scale_ == 1) return CardImages[code];
-    TakeDrawn();
-    return ScaledPicture(code == 0 ? QStringLiteral("FACEOFF") : CardResourceName(code), scale_);
+    return AtScale(code == 0 ? QStringLiteral("FACEOFF") : CardResourceName(code));
 }
 
 bool Pictures::PrepareNext() {
@@ -153,8 +162,7 @@ bool Pictures::PrepareNext() {
 
 QImage Pictures::ScratchPicture(const QString& name) const {
     if (scale_ == 1) return LoadScratchPicture(name);
-    TakeDrawn();
-    return ScaledPicture(name, scale_);
+    return AtScale(name);
 }
 
 Pictures::Pictures()

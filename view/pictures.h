@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "view/artwork.h"
+#include "view/picture_batch.h"
 
 namespace durak {
 
@@ -48,7 +48,7 @@ struct Pictures {
     double Scale() const { return scale_; }
     // Makes the back buffer and working pictures for scale (contents undefined until repainted).
     // The named pictures not drawn yet for it are drawn meanwhile on other threads, side by side;
-    // the first picture asked for at this scale waits for them.
+    // a picture asked for waits for its own drawing alone.
     void SetScale(double scale, const std::vector<QString>& soon = {});
     // The picture of card code c (0 the back) at the current scale.
     const QImage& Card(int code) const;
@@ -66,12 +66,14 @@ struct Pictures {
     QImage IconImage;                   // scratch: an icon or button face, only while it is drawn
 
 private:
+    // The picture of that name at the current scale, from the threads when they have it.
+    const QImage& AtScale(const QString& name) const;
     // Keeps the pictures the threads drew, once they are all done.
     void TakeDrawn() const;
 
     double scale_ = 1;
     int prepared_ = 0;  // pictures PrepareNext has gone through at this scale
-    mutable std::unique_ptr<artwork::PictureBatch> drawing_;
+    mutable std::unique_ptr<PictureBatch> drawing_;
 };
 
 }  // namespace durak

@@ -353,21 +353,21 @@ void QtTableView::SetScale(double scale, bool flightInAir) {
     canvas_.SetScale(scale);
     computerZone_ = ComputerZonePicture();  // nothing of the old picture is left
     // Everything the table shows now, from the state: the cloth while the pictures are drawn,
-    // then the zones and what lies over them.
+    // then the zones and what lies over them, each picture taken as late as it can be.
     ClearTable();
     BlackenBeyondTable();
-    BuildTrumpImage(trumpCard_);
-    if (markCard_ != kNoCard || s_.ChoiceCount > 0) BuildMarkImage(markCard_);
     LayoutComputerHand();
     if (s_.HumanCount > 0) {
         DrawHumanHandFrame();
         if (s_.SelectedIndex != kNone && !flightInAir) DrawHumanCardsRaised();
         else DrawHumanCards();
     }
+    BuildTrumpImage(trumpCard_);
     DrawStock();
     DrawStatusPanel();
     DrawTableCards();
     if (s_.ButtonShown) DrawActionButton(1);
+    if (markCard_ != kNoCard || s_.ChoiceCount > 0) BuildMarkImage(markCard_);
     if (s_.TargetChoice)
         for (int i = 0; i < s_.ChoiceCount; ++i) DrawMark(s_.ChoiceX[i], s_.ChoiceY[i]);
     if (flightInAir) {
@@ -387,21 +387,22 @@ void QtTableView::BlackenBeyondTable() {
 }
 
 std::vector<QString> QtTableView::PicturesShown(bool flightInAir) const {
+    // In the order SetScale paints them, so the threads draw first what is taken first.
     std::vector<QString> names{QStringLiteral("FACEOFF")};
     auto card = [&](CardCode c) {
         if (IsCard(c)) names.push_back(CardResourceName(c));
     };
     for (int i = 0; i < s_.HumanCount; ++i) card(s_.HumanHand[i]);
-    for (int k = 1; k <= s_.AttackSlot && k <= kTableSlots; ++k) card(s_.Table[k]);
     card(trumpCard_);
-    card(markCard_);
-    if (flightInAir) card(s_.FlightCard);
     if (cfg_.CfgShowStatistic)
         for (const char* icon : {"YOURCARDS", "KOLODA", "COMPCARDS", "HGO", "CGO", "DEFENCE"})
             names.push_back(QString::fromLatin1(icon));
+    for (int k = 1; k <= s_.AttackSlot && k <= kTableSlots; ++k) card(s_.Table[k]);
     static const char* const kFaces[] = {"BITONORMAL", "TAKENORMAL", "GIVENORMAL"};
     if (s_.ButtonShown && s_.ButtonMode >= 1 && s_.ButtonMode <= 3)
         names.push_back(QString::fromLatin1(kFaces[s_.ButtonMode - 1]));
+    card(markCard_);
+    if (flightInAir) card(s_.FlightCard);
     return names;
 }
 

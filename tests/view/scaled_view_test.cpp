@@ -7,6 +7,8 @@
 #include <cmath>
 
 #include "game/state_text.h"
+#include "view/artwork.h"
+#include "view/picture_batch.h"
 #include "tests/view/view_fixture.h"
 
 namespace durak::testing {
@@ -161,6 +163,34 @@ TEST_F(ScaledViewTest, BackToScaleOnePaintsTodaysPixels) {
     PaintAt(1);
     EXPECT_EQ(view->BackBuffer().size(), QSize(640, 460));
     EXPECT_TRUE(view->BackBuffer() == today);
+}
+
+// A new scale paints the whole table at once, its pictures drawn on other threads and taken as
+// they are needed: the same pixels as a full repaint at that scale afterwards.
+TEST_F(ScaledViewTest, ANewScalePaintsWhatAFullRepaintPaints) {
+    for (double scale : {1.5, 3.25}) {
+        SCOPED_TRACE(scale);
+        view->SetScale(scale, false);
+        const QImage painted = view->BackBuffer().copy();
+        view->FullRepaint();
+        EXPECT_TRUE(painted == view->BackBuffer());
+    }
+}
+
+TEST(PictureBatch, GivesEachPictureAsDrawnAloneWhetherTakenOneByOneOrAll) {
+    EnsureGuiApplication();
+    const std::vector<QString> names{"FACEOFF", "PIKI12", "CHERVI6", "HGO", "TAKENORMAL"};
+    PictureBatch byName(names, 2.5);
+    EXPECT_FALSE(byName.Take("BUBI7").has_value());  // not one of the batch's
+    for (auto it = names.rbegin(); it != names.rend(); ++it) {  // the last first: drawn here or waited for
+        const std::optional<QImage> picture = byName.Take(*it);
+        ASSERT_TRUE(picture.has_value());
+        EXPECT_TRUE(*picture == artwork::TablePicture(*it, 2.5)) << it->toStdString();
+    }
+    PictureBatch whole(names, 2.5);
+    const std::vector<QImage> all = whole.TakeAll();
+    ASSERT_EQ(all.size(), names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) EXPECT_TRUE(all[i] == artwork::TablePicture(names[i], 2.5)) << i;
 }
 
 }  // namespace
