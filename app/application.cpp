@@ -32,8 +32,8 @@ void Application::Start() {
         form_->about().ShowLink();
         form_->about().SetPlacementOwner(nullptr);
         dialogs_.ShowModal(form_->about());
+        form_->about().SetPlacementOwner(form_.get());
     }
-    form_->about().SetPlacementOwner(form_.get());
 
     if (options_.installed)
         paths_ = options_.fallbackDir.empty() ? LocateInstalledSettingsFiles(options_.exePath)

@@ -46,9 +46,7 @@ TForm1::TForm1(Dialogs& dialogs, const QString& programFolder, std::uint32_t see
       timer2_([this] { view_->Timer2Timer(); }),
       timer3_([this] { view_->Timer3Timer(); }),
       table_(new TableWidget(this)),
-      about_(new TAbout(this)),
       confirm_(new TMyCloseGame(this)),
-      options_(new TOptions(this)),
       help_(new HelpWindow(programFolder)) {
     SetUpToolTips();
     setWindowTitle(QStringLiteral("Дурак"));
@@ -87,12 +85,7 @@ TForm1::TForm1(Dialogs& dialogs, const QString& programFolder, std::uint32_t see
     table_->SetState(&state);
     connect(this, &TForm1::gameEnded, table_, &TableWidget::AnnounceResult);
 
-    about_->SetIcon(ProgramIconPixmap(32, qApp->devicePixelRatio()));
-    about_->SetHomePageHandler([this] { HomePageClick(); });
     confirm_->SetPlacementOwner(this);
-    options_->SetPlacementOwner(this);
-    // The help stands in front of the modal options dialog and takes input while it is up.
-    options_->SetHelpHandler([this](const QString& topic) { help_->ShowTopic(topic, options_); });
     help_->SetOwner(this);
 
     BuildMenuAndToolbar();
@@ -241,6 +234,27 @@ void TForm1::SyncVariantChecks() {
     podkidnoy_->setChecked(!state.TransferVariant);
 }
 
+// The About box and the options dialog are made when first wanted: together they are most of the
+// time the main window takes to make.
+TAbout& TForm1::about() {
+    if (!about_) {
+        about_ = new TAbout(this);
+        about_->SetIcon(ProgramIconPixmap(32, qApp->devicePixelRatio()));
+        about_->SetHomePageHandler([this] { HomePageClick(); });
+    }
+    return *about_;
+}
+
+TOptions& TForm1::options() {
+    if (!options_) {
+        options_ = new TOptions(this);
+        options_->SetPlacementOwner(this);
+        // The help stands in front of the modal options dialog and takes input while it is up.
+        options_->SetHelpHandler([this](const QString& topic) { help_->ShowTopic(topic, options_); });
+    }
+    return *options_;
+}
+
 void TForm1::ApplyCursorTime() { timer3_.SetInterval(cfg.CursorTime); }
 
 void TForm1::ApplySound() {
@@ -280,7 +294,7 @@ void TForm1::GameChangeMode(bool transferVariant) {
 
 void TForm1::GameOptionsClick() {
     if (timer1_.IsActive()) return;
-    if (!RunOptionsDialog(*options_, dialogs_, cfg, score, GameUser)) return;
+    if (!RunOptionsDialog(options(), dialogs_, cfg, score, GameUser)) return;
     if (options_->ResetRequested()) {
         statistics = GameStatistics{};
         emit scoreReset();
@@ -337,7 +351,7 @@ void TForm1::HelpHelpClick() { help_->ShowTopic(QString::fromLatin1(kHelpTopicPl
 void TForm1::HomePageClick() { OpenHomePage(QString::fromLatin1(kDefaultHomePage)); }
 
 void TForm1::HelpAboutClick() {
-    about_->SetPlacementOwner(this);
+    about().SetPlacementOwner(this);
     dialogs_.ShowModal(*about_);
 }
 

@@ -85,8 +85,8 @@ public:
     Game& game() { return *game_; }
     QtTableView& view() { return *view_; }
     TableWidget& table() { return *table_; }
-    TAbout& about() { return *about_; }
-    TOptions& options() { return *options_; }
+    TAbout& about();
+    TOptions& options();
     TMyCloseGame& confirm() { return *confirm_; }
     HelpWindow& help() { return *help_; }
     QToolBar& toolBar() { return *toolBar_; }
@@ -119,9 +119,9 @@ private:
     TableWidget* table_;
     std::unique_ptr<QtTableView> view_;
     std::unique_ptr<SoundPlayer> sounds_;
-    TAbout* about_;
+    TAbout* about_ = nullptr;  // made when first wanted, as is the options dialog
     TMyCloseGame* confirm_;
-    TOptions* options_;
+    TOptions* options_ = nullptr;
     HelpWindow* help_;
     QToolBar* toolBar_ = nullptr;
     QAction* podkidnoy_ = nullptr;
