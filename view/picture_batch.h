@@ -11,15 +11,19 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace durak {
 
 class PictureBatch {
 public:
-    // Starts drawing the named pictures (artwork::TablePicture) for scale, in the order given.
-    PictureBatch(std::vector<QString> names, double scale);
-    // Waits for the threads; what they have not started is left undrawn.
+    // Starts drawing the named pictures (artwork::TablePicture) for scale, in the order given: the
+    // first `urgent` of them on every core, the rest on one thread, which leaves the other cores
+    // to the caller.
+    PictureBatch(std::vector<QString> names, double scale, std::size_t urgent);
+    // Stops the threads once their pictures in hand are done; what they have not started is left
+    // undrawn.
     ~PictureBatch();
     PictureBatch(const PictureBatch&) = delete;
     PictureBatch& operator=(const PictureBatch&) = delete;
@@ -29,14 +33,14 @@ public:
     // The picture of that name when the batch has it: waits for that one alone, or draws it here
     // when no thread has started it yet.
     std::optional<QImage> Take(const QString& name);
-    // Every picture, in the order of the names: draws what no thread has started, waits for the rest.
-    std::vector<QImage> TakeAll();
+    // The pictures drawn so far, by name, once the threads have stopped; the rest are left undrawn.
+    std::vector<std::pair<QString, QImage>> Stop();
 
 private:
     enum : int { kWaiting, kDrawing, kDone };
     bool Claim(std::size_t i);
     void Draw(std::size_t i);
-    void Work();
+    void Work(std::size_t end);
 
     std::vector<QString> names_;
     double scale_;

@@ -67,6 +67,19 @@ struct AtScale {
 constexpr std::size_t kScalesKept = 3;
 std::vector<AtScale> kept;
 
+// Every table picture: the 36 faces, the back, the panel icons and the button faces.
+const std::vector<QString>& TableNames() {
+    static const std::vector<QString> names = [] {
+        std::vector<QString> all;
+        for (int code = 1; code <= 36; ++code) all.push_back(CardResourceName(code));
+        for (const char* name : {"FACEOFF", "YOURCARDS", "KOLODA", "COMPCARDS", "HGO", "CGO", "DEFENCE", "BITONORMAL",
+                                 "BITOSELECTED", "TAKENORMAL", "TAKESELECTED", "GIVENORMAL", "GIVESELECTED"})
+            all.push_back(QString::fromLatin1(name));
+        return all;
+    }();
+    return names;
+}
+
 bool ScaledPictureReady(const QString& name, double scale) {
     for (const AtScale& a : kept)
         if (a.scale == scale) return a.pictures.count(name) != 0;
@@ -96,26 +109,30 @@ const QImage& ScaledPicture(const QString& name, double scale) {
     return it->second;
 }
 
-void Pictures::TakeDrawn() const {
+void Pictures::StopDrawing() const {
     if (!drawing_) return;
     std::unique_ptr<PictureBatch> batch = std::move(drawing_);
-    std::vector<QImage> drawn = batch->TakeAll();
     std::map<QString, QImage>& pictures = KeptAt(batch->Scale());
-    for (std::size_t i = 0; i < drawn.size(); ++i) pictures.emplace(batch->Names()[i], Opaque(std::move(drawn[i])));
+    for (auto& [name, picture] : batch->Stop()) pictures.emplace(name, Opaque(std::move(picture)));
 }
 
 void Pictures::SetScale(double scale, const std::vector<QString>& soon) {
     if (scale == scale_) return;
-    TakeDrawn();
+    StopDrawing();
     scale_ = scale;
     prepared_ = 0;
     if (scale != 1) {
+        // The pictures shown first, then every other one for the flights to come.
         const std::map<QString, QImage>& pictures = KeptAt(scale);
         std::vector<QString> missing;
-        for (const QString& name : soon)
+        auto add = [&](const QString& name) {
             if (!pictures.count(name) && std::find(missing.begin(), missing.end(), name) == missing.end())
                 missing.push_back(name);
-        if (!missing.empty()) drawing_ = std::make_unique<PictureBatch>(std::move(missing), scale);
+        };
+        for (const QString& name : soon) add(name);
+        const std::size_t urgent = missing.size();
+        for (const QString& name : TableNames()) add(name);
+        if (!missing.empty()) drawing_ = std::make_unique<PictureBatch>(std::move(missing), scale, urgent);
     }
     auto pixels = [scale](int units) { return artwork::PixelsFor(units, scale); };
     BackBuffer = QImage(pixels(640), pixels(460), QImage::Format_RGB32);
@@ -143,20 +160,14 @@ const QImage& Pictures::Card(int code) const {
 
 bool Pictures::PrepareNext() {
     if (scale_ == 1) return false;
-    TakeDrawn();
-    static const char* const kOthers[] = {"FACEOFF",    "YOURCARDS",    "KOLODA",     "COMPCARDS",
-                                          "HGO",        "CGO",          "DEFENCE",    "BITONORMAL",
-                                          "BITOSELECTED", "TAKENORMAL", "TAKESELECTED", "GIVENORMAL",
-                                          "GIVESELECTED"};
-    constexpr int kCount = 36 + int(std::size(kOthers));
-    for (; prepared_ < kCount; ++prepared_) {
-        const QString name =
-            prepared_ < 36 ? CardResourceName(prepared_ + 1) : QString::fromLatin1(kOthers[prepared_ - 36]);
-        if (!ScaledPictureReady(name, scale_)) {
-            ScaledPicture(name, scale_);
+    const std::vector<QString>& names = TableNames();
+    for (; prepared_ < names.size(); ++prepared_) {
+        if (!ScaledPictureReady(names[prepared_], scale_)) {
+            AtScale(names[prepared_]);
             return true;
         }
     }
+    StopDrawing();
     return false;
 }
 

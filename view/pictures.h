@@ -54,7 +54,7 @@ struct Pictures {
     const QImage& Card(int code) const;
     // An icon or button face at the current scale (LoadScratchPicture at scale 1).
     QImage ScratchPicture(const QString& name) const;
-    // Draws one picture of the current scale that has not been drawn yet, so that later flights
+    // Takes or draws one picture of the current scale that is not kept yet, so that later flights
     // find every picture ready; false when none is left (always at scale 1).
     bool PrepareNext();
 
@@ -68,11 +68,11 @@ struct Pictures {
 private:
     // The picture of that name at the current scale, from the threads when they have it.
     const QImage& AtScale(const QString& name) const;
-    // Keeps the pictures the threads drew, once they are all done.
-    void TakeDrawn() const;
+    // Stops the threads and keeps what they drew.
+    void StopDrawing() const;
 
     double scale_ = 1;
-    int prepared_ = 0;  // pictures PrepareNext has gone through at this scale
+    std::size_t prepared_ = 0;  // pictures PrepareNext has gone through at this scale
     mutable std::unique_ptr<PictureBatch> drawing_;
 };
 

@@ -177,20 +177,25 @@ TEST_F(ScaledViewTest, ANewScalePaintsWhatAFullRepaintPaints) {
     }
 }
 
-TEST(PictureBatch, GivesEachPictureAsDrawnAloneWhetherTakenOneByOneOrAll) {
+TEST(PictureBatch, GivesEachPictureAsDrawnAloneTakenInAnyOrderOrWhenStopped) {
     EnsureGuiApplication();
     const std::vector<QString> names{"FACEOFF", "PIKI12", "CHERVI6", "HGO", "TAKENORMAL"};
-    PictureBatch byName(names, 2.5);
-    EXPECT_FALSE(byName.Take("BUBI7").has_value());  // not one of the batch's
-    for (auto it = names.rbegin(); it != names.rend(); ++it) {  // the last first: drawn here or waited for
-        const std::optional<QImage> picture = byName.Take(*it);
-        ASSERT_TRUE(picture.has_value());
-        EXPECT_TRUE(*picture == artwork::TablePicture(*it, 2.5)) << it->toStdString();
+    for (std::size_t urgent : {std::size_t(0), std::size_t(2), names.size()}) {
+        SCOPED_TRACE(urgent);
+        PictureBatch batch(names, 2.5, urgent);
+        EXPECT_FALSE(batch.Take("BUBI7").has_value());  // not one of the batch's
+        for (auto it = names.rbegin(); it != names.rend(); ++it) {  // the last first: drawn here or waited for
+            const std::optional<QImage> picture = batch.Take(*it);
+            ASSERT_TRUE(picture.has_value());
+            EXPECT_TRUE(*picture == artwork::TablePicture(*it, 2.5)) << it->toStdString();
+        }
+        EXPECT_EQ(batch.Stop().size(), names.size());
     }
-    PictureBatch whole(names, 2.5);
-    const std::vector<QImage> all = whole.TakeAll();
-    ASSERT_EQ(all.size(), names.size());
-    for (std::size_t i = 0; i < names.size(); ++i) EXPECT_TRUE(all[i] == artwork::TablePicture(names[i], 2.5)) << i;
+    // Stopped at once: what was drawn is whole, the rest is drawn when taken.
+    PictureBatch stopped(names, 2.5, 1);
+    for (const auto& [name, picture] : stopped.Stop())
+        EXPECT_TRUE(picture == artwork::TablePicture(name, 2.5)) << name.toStdString();
+    EXPECT_TRUE(*stopped.Take("HGO") == artwork::TablePicture("HGO", 2.5));
 }
 
 }  // namespace
