@@ -3,8 +3,10 @@
 #include "view/pictures.h"
 
 #include <algorithm>
+#include <exception>
 #include <map>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include <QImageReader>
@@ -184,7 +186,25 @@ Pictures::Pictures()
     FlightBackground.fill(kBlack);
     MarkImage.fill(kBlack);
     CardImages[0] = LoadPicture(QStringLiteral("FACEOFF"));
-    for (int code = 1; code <= 36; ++code) CardImages[code] = LoadPicture(CardResourceName(code));
+    // The second half of the faces is decoded on another thread: decoding is most of the time the
+    // main window takes to make. A failure names the first picture that fails, in card order.
+    constexpr int kHalf = 18;
+    std::exception_ptr laterFailure;
+    std::thread later([&] {
+        try {
+            for (int code = kHalf + 1; code <= 36; ++code) CardImages[code] = LoadPicture(CardResourceName(code));
+        } catch (...) {
+            laterFailure = std::current_exception();
+        }
+    });
+    try {
+        for (int code = 1; code <= kHalf; ++code) CardImages[code] = LoadPicture(CardResourceName(code));
+    } catch (...) {
+        later.join();
+        throw;
+    }
+    later.join();
+    if (laterFailure) std::rethrow_exception(laterFailure);
     TrumpImage = QImage(96, 71, QImage::Format_RGB32);
     TrumpImage.fill(kBlack);
 }
