@@ -98,6 +98,16 @@ std::map<QString, QImage>& KeptAt(double scale) {
     return at->pictures;
 }
 
+// The names not kept at scale yet, each once, in the order given.
+std::vector<QString> NotKept(const std::vector<QString>& names, double scale) {
+    const std::map<QString, QImage>& pictures = KeptAt(scale);
+    std::vector<QString> missing;
+    for (const QString& name : names)
+        if (!pictures.count(name) && std::find(missing.begin(), missing.end(), name) == missing.end())
+            missing.push_back(name);
+    return missing;
+}
+
 QImage Opaque(QImage picture) {
     return picture.isNull() ? picture : picture.convertToFormat(QImage::Format_RGB32);
 }
@@ -123,18 +133,10 @@ void Pictures::SetScale(double scale, const std::vector<QString>& soon) {
     StopDrawing();
     scale_ = scale;
     prepared_ = 0;
+    drawingRest_ = false;
     if (scale != 1) {
-        // The pictures shown first, then every other one for the flights to come.
-        const std::map<QString, QImage>& pictures = KeptAt(scale);
-        std::vector<QString> missing;
-        auto add = [&](const QString& name) {
-            if (!pictures.count(name) && std::find(missing.begin(), missing.end(), name) == missing.end())
-                missing.push_back(name);
-        };
-        for (const QString& name : soon) add(name);
-        const std::size_t urgent = missing.size();
-        for (const QString& name : TableNames()) add(name);
-        if (!missing.empty()) drawing_ = std::make_unique<PictureBatch>(std::move(missing), scale, urgent);
+        const std::vector<QString> missing = NotKept(soon, scale);
+        if (!missing.empty()) drawing_ = std::make_unique<PictureBatch>(missing, scale, missing.size());
     }
     auto pixels = [scale](int units) { return artwork::PixelsFor(units, scale); };
     BackBuffer = QImage(pixels(640), pixels(460), QImage::Format_RGB32);
@@ -163,6 +165,13 @@ const QImage& Pictures::Card(int code) const {
 bool Pictures::PrepareNext() {
     if (scale_ == 1) return false;
     const std::vector<QString>& names = TableNames();
+    if (prepared_ == 0 && !drawingRest_) {
+        // The first table is shown: one thread draws the rest, the other cores stay free.
+        drawingRest_ = true;
+        StopDrawing();
+        const std::vector<QString> missing = NotKept(names, scale_);
+        if (!missing.empty()) drawing_ = std::make_unique<PictureBatch>(missing, scale_, 0);
+    }
     for (; prepared_ < names.size(); ++prepared_) {
         if (!ScaledPictureReady(names[prepared_], scale_)) {
             AtScale(names[prepared_]);

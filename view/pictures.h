@@ -55,7 +55,8 @@ struct Pictures {
     // An icon or button face at the current scale (LoadScratchPicture at scale 1).
     QImage ScratchPicture(const QString& name) const;
     // Takes or draws one picture of the current scale that is not kept yet, so that later flights
-    // find every picture ready; false when none is left (always at scale 1).
+    // find every picture ready; false when none is left (always at scale 1). The first call sets
+    // one thread drawing all that are left.
     bool PrepareNext();
 
     std::array<QImage, 37> CardImages;  // 0 the back (FACEOFF), 1..36 the faces by card code
@@ -73,6 +74,7 @@ private:
 
     double scale_ = 1;
     std::size_t prepared_ = 0;  // pictures PrepareNext has gone through at this scale
+    bool drawingRest_ = false;  // PrepareNext has set a thread on the pictures not shown yet
     mutable std::unique_ptr<PictureBatch> drawing_;
 };
 

@@ -198,5 +198,21 @@ TEST(PictureBatch, GivesEachPictureAsDrawnAloneTakenInAnyOrderOrWhenStopped) {
     EXPECT_TRUE(*stopped.Take("HGO") == artwork::TablePicture("HGO", 2.5));
 }
 
+// Once a new size is shown, the idle steps bring every picture of that size in, each as drawn alone.
+TEST(Pictures, AfterANewSizeTheIdleStepsPrepareEveryPicture) {
+    EnsureGuiApplication();
+    Pictures pictures;
+    pictures.SetScale(1.75, {QStringLiteral("FACEOFF"), QStringLiteral("PIKI6")});
+    int steps = 0;
+    while (pictures.PrepareNext()) ASSERT_LT(++steps, 100);
+    EXPECT_GT(steps, 30);
+    EXPECT_FALSE(pictures.PrepareNext());
+    for (int code = 0; code <= 36; ++code) {
+        const QString name = code == 0 ? QStringLiteral("FACEOFF") : CardResourceName(code);
+        EXPECT_TRUE(pictures.Card(code) == artwork::TablePicture(name, 1.75)) << code;
+    }
+    EXPECT_TRUE(pictures.ScratchPicture("GIVESELECTED") == artwork::TablePicture("GIVESELECTED", 1.75));
+}
+
 }  // namespace
 }  // namespace durak::testing
