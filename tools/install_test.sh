@@ -26,12 +26,13 @@ file -L "$prefix/bin/durak" | grep -q ', stripped' || fail "the installed progra
 for f in durak.hlp bito.wav take.wav fromkol.wav falldown.wav installed; do
   [ -f "$prefix/share/durak/$f" ] || fail "no share/durak/$f"
 done
-# The sound module, loaded when a sound is wanted, where the installed program looks for it.
+# The sound module, loaded when a sound is wanted, in lib/<multiarch>/durak: lib/durak is where
+# earlier versions kept the player's files, a folder the player may delete.
+[ ! -e "$prefix/lib/durak" ] || fail "files in lib/durak"
 if [ -f "$build/durak-sound.so" ]; then
-  [ -f "$prefix/lib/durak/durak-sound.so" ] || fail "no lib/durak/durak-sound.so"
-  file -L "$prefix/lib/durak/durak-sound.so" | grep -q ', stripped' || fail "the installed sound module is not stripped"
-else
-  [ ! -e "$prefix/lib/durak" ] || fail "files in lib/durak"
+  module=$(find "$prefix/lib" -name durak-sound.so)
+  [ -n "$module" ] && [ "$(basename "$(dirname "$module")")" = durak ] || fail "no lib/<multiarch>/durak/durak-sound.so"
+  file -L "$module" | grep -q ', stripped' || fail "the installed sound module is not stripped"
 fi
 desktop=$prefix/share/applications/durak.desktop
 grep -qx 'Name=Дурак' "$desktop" || fail "desktop entry: Name"
