@@ -45,7 +45,8 @@ case "$mode" in
     export QT_QPA_PLATFORM=offscreen
     ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
     if [ "${DURAK_SANITIZE:-0}" = 1 ]; then
-      configure "$build-sanitize" -DDURAK_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+      # Line tables are all the sanitizers' reports need; full debug information only slows the build.
+      configure "$build-sanitize" -DDURAK_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1
       # Only what the tests run: the benchmarks and generators add nothing under the sanitizers.
       cmake --build "$build-sanitize" -j "$(nproc)" --target test_game test_ai test_view test_input test_app test_faults
       ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
