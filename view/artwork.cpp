@@ -758,81 +758,79 @@ QImage TransparentPicture(int size) {
   return img;
 }
 
+// A toolbar icon: drawn in its 16 units on a transparent square of size pixels.
+QImage ToolIcon(int size, const std::function<void(QPainter&)>& draw) {
+  QImage img = TransparentPicture(size);
+  QPainter g(&img);
+  InUnits(g, img, 16, 16);
+  g.setRenderHint(QPainter::Antialiasing, true);
+  draw(g);
+  return img;
+}
+
 }  // namespace
 
 QImage ToolNew(int size) {
-  QImage img = TransparentPicture(size);
-  QPainter g(&img);
-  InUnits(g, img, 16, 16);
-  g.setRenderHint(QPainter::Antialiasing, true);
-  MiniCard(g, QRectF(1.5, 3.5, 9, 12), 0, kHearts);
-  // A sparkle: something new.
-  QPainterPath star;
-  for (int i = 0; i < 8; ++i) {
-    double a = i * M_PI / 4 - M_PI / 2, rad = i % 2 ? 1.4 : 4.2;
-    QPointF p(11.5 + rad * std::cos(a), 4.5 + rad * std::sin(a));
-    i ? star.lineTo(p) : star.moveTo(p);
-  }
-  star.closeSubpath();
-  g.setPen(QPen(QColor(120, 90, 0), 0.8));
-  g.setBrush(QColor(255, 210, 0));
-  Shape(g, star);
-  return img;
+  return ToolIcon(size, [](QPainter& g) {
+    MiniCard(g, QRectF(1.5, 3.5, 9, 12), 0, kHearts);
+    // A sparkle: something new.
+    QPainterPath star;
+    for (int i = 0; i < 8; ++i) {
+      double a = i * M_PI / 4 - M_PI / 2, rad = i % 2 ? 1.4 : 4.2;
+      QPointF p(11.5 + rad * std::cos(a), 4.5 + rad * std::sin(a));
+      i ? star.lineTo(p) : star.moveTo(p);
+    }
+    star.closeSubpath();
+    g.setPen(QPen(QColor(120, 90, 0), 0.8));
+    g.setBrush(QColor(255, 210, 0));
+    Shape(g, star);
+  });
 }
 
 QImage ToolOptions(int size) {
-  QImage img = TransparentPicture(size);
-  QPainter g(&img);
-  InUnits(g, img, 16, 16);
-  g.setRenderHint(QPainter::Antialiasing, true);
-  QPainterPath gear;
-  const int teeth = 8;
-  for (int i = 0; i < teeth * 4; ++i) {
-    double a = i * 2 * M_PI / (teeth * 4);
-    double rad = (i % 4 == 0 || i % 4 == 1) ? 7.2 : 5.2;
-    QPointF p(8 + rad * std::cos(a), 8 + rad * std::sin(a));
-    i ? gear.lineTo(p) : gear.moveTo(p);
-  }
-  gear.closeSubpath();
-  QPainterPath hole;
-  hole.addEllipse(QPointF(8, 8), 2.3, 2.3);
-  g.setPen(QPen(QColor(50, 50, 60), 0.9));
-  g.setBrush(QColor(140, 145, 160));
-  Shape(g, gear.subtracted(hole));
-  return img;
+  return ToolIcon(size, [](QPainter& g) {
+    QPainterPath gear;
+    const int teeth = 8;
+    for (int i = 0; i < teeth * 4; ++i) {
+      double a = i * 2 * M_PI / (teeth * 4);
+      double rad = (i % 4 == 0 || i % 4 == 1) ? 7.2 : 5.2;
+      QPointF p(8 + rad * std::cos(a), 8 + rad * std::sin(a));
+      i ? gear.lineTo(p) : gear.moveTo(p);
+    }
+    gear.closeSubpath();
+    QPainterPath hole;
+    hole.addEllipse(QPointF(8, 8), 2.3, 2.3);
+    g.setPen(QPen(QColor(50, 50, 60), 0.9));
+    g.setBrush(QColor(140, 145, 160));
+    Shape(g, gear.subtracted(hole));
+  });
 }
 
 QImage ToolExit(int size) {
-  QImage img = TransparentPicture(size);
-  QPainter g(&img);
-  InUnits(g, img, 16, 16);
-  g.setRenderHint(QPainter::Antialiasing, true);
-  // A door ajar with an arrow leaving through it.
-  g.setPen(QPen(QColor(60, 40, 20), 1));
-  g.setBrush(QColor(150, 100, 50));
-  g.drawRect(QRectF(1.5, 1.5, 8, 13));
-  g.setBrush(QColor(200, 150, 90));
-  QPolygonF leaf{{1.5, 1.5}, {6.5, 3.5}, {6.5, 15.5}, {1.5, 14.5}};
-  g.drawPolygon(leaf);
-  QPainterPath arrow = QTransform().translate(16, 8.5).rotate(90).map(ArrowUp(0, 0.5, 9.5, 4, 3));
-  g.setPen(QPen(QColor(0, 80, 0), 0.8));
-  g.setBrush(QColor(40, 180, 40));
-  Shape(g, arrow);
-  return img;
+  return ToolIcon(size, [](QPainter& g) {
+    // A door ajar with an arrow leaving through it.
+    g.setPen(QPen(QColor(60, 40, 20), 1));
+    g.setBrush(QColor(150, 100, 50));
+    g.drawRect(QRectF(1.5, 1.5, 8, 13));
+    g.setBrush(QColor(200, 150, 90));
+    QPolygonF leaf{{1.5, 1.5}, {6.5, 3.5}, {6.5, 15.5}, {1.5, 14.5}};
+    g.drawPolygon(leaf);
+    QPainterPath arrow = QTransform().translate(16, 8.5).rotate(90).map(ArrowUp(0, 0.5, 9.5, 4, 3));
+    g.setPen(QPen(QColor(0, 80, 0), 0.8));
+    g.setBrush(QColor(40, 180, 40));
+    Shape(g, arrow);
+  });
 }
 
 QImage ToolHelp(int size) {
-  QImage img = TransparentPicture(size);
-  QPainter g(&img);
-  InUnits(g, img, 16, 16);
-  g.setRenderHint(QPainter::Antialiasing, true);
-  g.setPen(QPen(QColor(10, 40, 120), 1));
-  g.setBrush(QColor(40, 100, 210));
-  Ellipse(g, QPointF(8, 8), 7, 7);
-  g.setPen(Qt::NoPen);
-  g.setBrush(kWhite);
-  Shape(g, FittedText("?", BoldFont("DejaVu Sans"), QRectF(4.5, 3, 7, 10)));
-  return img;
+  return ToolIcon(size, [](QPainter& g) {
+    g.setPen(QPen(QColor(10, 40, 120), 1));
+    g.setBrush(QColor(40, 100, 210));
+    Ellipse(g, QPointF(8, 8), 7, 7);
+    g.setPen(Qt::NoPen);
+    g.setBrush(kWhite);
+    Shape(g, FittedText("?", BoldFont("DejaVu Sans"), QRectF(4.5, 3, 7, 10)));
+  });
 }
 
 // The program icon: a fan of three cards, drawn at any size.
