@@ -46,8 +46,7 @@ TForm1::TForm1(Dialogs& dialogs, const QString& programFolder, std::uint32_t see
       timer2_([this] { view_->Timer2Timer(); }),
       timer3_([this] { view_->Timer3Timer(); }),
       table_(new TableWidget(this)),
-      confirm_(new TMyCloseGame(this)),
-      help_(new HelpWindow(programFolder)) {
+      confirm_(new TMyCloseGame(this)) {
     SetUpToolTips();
     setWindowTitle(QStringLiteral("Дурак"));
     // The application's icon, when the program has set one, already stands for every window.
@@ -86,7 +85,6 @@ TForm1::TForm1(Dialogs& dialogs, const QString& programFolder, std::uint32_t see
     connect(this, &TForm1::gameEnded, table_, &TableWidget::AnnounceResult);
 
     confirm_->SetPlacementOwner(this);
-    help_->SetOwner(this);
 
     BuildMenuAndToolbar();
 
@@ -234,8 +232,8 @@ void TForm1::SyncVariantChecks() {
     podkidnoy_->setChecked(!state.TransferVariant);
 }
 
-// The About box and the options dialog are made when first wanted: together they are most of the
-// time the main window takes to make.
+// The About box, the options dialog and the help window are made when first wanted: together they
+// are most of the time the main window would take to make.
 TAbout& TForm1::about() {
     if (!about_) {
         about_ = new TAbout(this);
@@ -245,12 +243,20 @@ TAbout& TForm1::about() {
     return *about_;
 }
 
+HelpWindow& TForm1::help() {
+    if (!help_) {
+        help_ = new HelpWindow(programFolder_);
+        help_->SetOwner(this);
+    }
+    return *help_;
+}
+
 TOptions& TForm1::options() {
     if (!options_) {
         options_ = new TOptions(this);
         options_->SetPlacementOwner(this);
         // The help stands in front of the modal options dialog and takes input while it is up.
-        options_->SetHelpHandler([this](const QString& topic) { help_->ShowTopic(topic, options_); });
+        options_->SetHelpHandler([this](const QString& topic) { help().ShowTopic(topic, options_); });
     }
     return *options_;
 }
@@ -275,6 +281,7 @@ void TForm1::ResumeGame(const GameState& saved) {
     timer1_.SetInterval(cfg.CfgTimeAnimation);
     view_->StopBlinking();
     platform_->SetPointer(Pointer::Default);
+    view_->DrawPicturesSoon(state.Stock[0]);
     view_->BuildTrumpImage(state.Stock[0]);
     view_->FullRepaint([this] { UpdateTitle(); });
 }
@@ -346,7 +353,7 @@ void TForm1::ShowPlaced() {
     else show();
 }
 
-void TForm1::HelpHelpClick() { help_->ShowTopic(QString::fromLatin1(kHelpTopicPlay)); }
+void TForm1::HelpHelpClick() { help().ShowTopic(QString::fromLatin1(kHelpTopicPlay)); }
 
 void TForm1::HomePageClick() { OpenHomePage(QString::fromLatin1(kDefaultHomePage)); }
 
@@ -381,7 +388,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     timer1_.Stop();
     timer2_.Stop();
     timer3_.Stop();
-    help_->Quit();
+    if (help_) help_->Quit();
     if (replayViewer_) replayViewer_->close();
     HistoryText = state.MoveHistory;
     event->accept();

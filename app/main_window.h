@@ -88,7 +88,7 @@ public:
     TAbout& about();
     TOptions& options();
     TMyCloseGame& confirm() { return *confirm_; }
-    HelpWindow& help() { return *help_; }
+    HelpWindow& help();
     QToolBar& toolBar() { return *toolBar_; }
     Timer& timer1() { return timer1_; }
     Timer& timer2() { return timer2_; }
@@ -119,10 +119,10 @@ private:
     TableWidget* table_;
     std::unique_ptr<QtTableView> view_;
     std::unique_ptr<SoundPlayer> sounds_;
-    TAbout* about_ = nullptr;  // made when first wanted, as is the options dialog
+    TAbout* about_ = nullptr;  // made when first wanted, as are the options dialog and the help
     TMyCloseGame* confirm_;
     TOptions* options_ = nullptr;
-    HelpWindow* help_;
+    HelpWindow* help_ = nullptr;  // a window of its own: deleted by the main window
     QToolBar* toolBar_ = nullptr;
     QAction* podkidnoy_ = nullptr;
     QAction* perevodnoy_ = nullptr;

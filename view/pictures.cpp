@@ -3,12 +3,11 @@
 #include "view/pictures.h"
 
 #include <algorithm>
-#include <exception>
 #include <map>
 #include <optional>
-#include <thread>
 #include <vector>
 
+#include <QFile>
 #include <QImageReader>
 
 #include "view/artwork.h"
@@ -134,10 +133,7 @@ void Pictures::SetScale(double scale, const std::vector<QString>& soon) {
     scale_ = scale;
     prepared_ = 0;
     drawingRest_ = false;
-    if (scale != 1) {
-        const std::vector<QString> missing = NotKept(soon, scale);
-        if (!missing.empty()) drawing_ = std::make_unique<PictureBatch>(missing, scale, missing.size());
-    }
+    DrawSoon(soon);
     auto pixels = [scale](int units) { return artwork::PixelsFor(units, scale); };
     BackBuffer = QImage(pixels(640), pixels(460), QImage::Format_RGB32);
     FlightBackground = QImage(pixels(81), pixels(106), QImage::Format_RGB32);
@@ -146,6 +142,15 @@ void Pictures::SetScale(double scale, const std::vector<QString>& soon) {
     // The buffer is painted whole by its owner straight after: filling its many megabytes here
     // would only cost.
     for (QImage* image : {&FlightBackground, &MarkImage, &TrumpImage}) image->fill(kBlack);
+}
+
+void Pictures::DrawSoon(const std::vector<QString>& names) {
+    if (scale_ == 1) return;
+    const std::vector<QString> missing = NotKept(names, scale_);
+    if (missing.empty()) return;
+    StopDrawing();
+    drawing_ = std::make_unique<PictureBatch>(missing, scale_, missing.size());
+    drawingRest_ = false;
 }
 
 const QImage& Pictures::AtScale(const QString& name) const {
@@ -157,6 +162,12 @@ const QImage& Pictures::AtScale(const QString& name) const {
     return ScaledPicture(name, scale_);
 }
 
+QImage& CardFaces::operator[](int code) const {
+    QImage& face = faces_[code];
+    if (face.isNull()) face = LoadPicture(code == 0 ? QStringLiteral("FACEOFF") : CardResourceName(code));
+    return face;
+}
+
 const QImage& Pictures::Card(int code) const {
     if (scale_ == 1) return CardImages[code];
     return AtScale(code == 0 ? QStringLiteral("FACEOFF") : CardResourceName(code));
@@ -165,8 +176,8 @@ const QImage& Pictures::Card(int code) const {
 bool Pictures::PrepareNext() {
     if (scale_ == 1) return false;
     const std::vector<QString>& names = TableNames();
-    if (prepared_ == 0 && !drawingRest_) {
-        // The first table is shown: one thread draws the rest, the other cores stay free.
+    if (!drawingRest_) {
+        // The table is shown: one thread draws the rest, the other cores stay free.
         drawingRest_ = true;
         StopDrawing();
         const std::vector<QString> missing = NotKept(names, scale_);
@@ -188,34 +199,21 @@ QImage Pictures::ScratchPicture(const QString& name) const {
 }
 
 Pictures::Pictures()
-    : BackBuffer(640, 460, QImage::Format_RGB32),
+    : TrumpImage(96, 71, QImage::Format_RGB32),
+      BackBuffer(640, 460, QImage::Format_RGB32),
       FlightBackground(81, 106, QImage::Format_RGB32),
       MarkImage(71, 96, QImage::Format_RGB32) {
     BackBuffer.fill(kBlack);
     FlightBackground.fill(kBlack);
     MarkImage.fill(kBlack);
-    CardImages[0] = LoadPicture(QStringLiteral("FACEOFF"));
-    // The second half of the faces is decoded on another thread: decoding is most of the time the
-    // main window takes to make. A failure names the first picture that fails, in card order.
-    constexpr int kHalf = 18;
-    std::exception_ptr laterFailure;
-    std::thread later([&] {
-        try {
-            for (int code = kHalf + 1; code <= 36; ++code) CardImages[code] = LoadPicture(CardResourceName(code));
-        } catch (...) {
-            laterFailure = std::current_exception();
-        }
-    });
-    try {
-        for (int code = 1; code <= kHalf; ++code) CardImages[code] = LoadPicture(CardResourceName(code));
-    } catch (...) {
-        later.join();
-        throw;
-    }
-    later.join();
-    if (laterFailure) std::rethrow_exception(laterFailure);
-    TrumpImage = QImage(96, 71, QImage::Format_RGB32);
     TrumpImage.fill(kBlack);
+    // The faces are decoded when first drawn (a window of another scale draws its own), so here
+    // they are only looked for, back first, then in card order.
+    InitPictureResources();
+    for (int code = 0; code <= 36; ++code) {
+        const QString name = code == 0 ? QStringLiteral("FACEOFF") : CardResourceName(code);
+        if (!QFile::exists(QStringLiteral(":/pictures/") + name)) throw PictureLoadError(name.toStdString());
+    }
 }
 
 }  // namespace durak

@@ -38,9 +38,20 @@ QImage LoadPicture(const QString& name);
 // The same for a scratch picture (icon or button face): an empty picture when it fails.
 QImage LoadScratchPicture(const QString& name);
 
+// The 37 card pictures at size 1 by card code, 0 the back (FACEOFF) and 1..36 the faces, each
+// decoded from the resources when first asked for: a window of another scale draws its own.
+class CardFaces {
+public:
+    // The picture of card code c; one set here beforehand is the one given.
+    QImage& operator[](int code) const;
+
+private:
+    mutable std::array<QImage, 37> faces_;
+};
+
 struct Pictures {
-    // Creates the back buffer and working pictures and loads the 37 card pictures; throws
-    // PictureLoadError naming the first resource that fails.
+    // Creates the back buffer and working pictures and makes sure the 37 card pictures are there;
+    // throws PictureLoadError naming the first one missing.
     Pictures();
 
     // Device pixels per table unit (see Canvas::SetScale). At 1 the pictures are the ones loaded
@@ -50,6 +61,9 @@ struct Pictures {
     // The named pictures not drawn yet for it are drawn meanwhile on other threads, side by side;
     // a picture asked for waits for its own drawing alone.
     void SetScale(double scale, const std::vector<QString>& soon = {});
+    // Sets the other threads drawing the named pictures of the current scale not drawn yet, side
+    // by side, ahead of a table that will take them all (nothing at scale 1).
+    void DrawSoon(const std::vector<QString>& names);
     // The picture of card code c (0 the back) at the current scale.
     const QImage& Card(int code) const;
     // An icon or button face at the current scale (LoadScratchPicture at scale 1).
@@ -59,7 +73,7 @@ struct Pictures {
     // one thread drawing all that are left.
     bool PrepareNext();
 
-    std::array<QImage, 37> CardImages;  // 0 the back (FACEOFF), 1..36 the faces by card code
+    CardFaces CardImages;               // at size 1: 0 the back, 1..36 the faces
     QImage TrumpImage;                  // 96 x 71, the trump face a quarter turn counter-clockwise
     QImage BackBuffer;                  // 640 x 460, all drawing goes here
     QImage FlightBackground;            // 81 x 106, the buffer under a flying card and its shadow
@@ -74,7 +88,7 @@ private:
 
     double scale_ = 1;
     std::size_t prepared_ = 0;  // pictures PrepareNext has gone through at this scale
-    bool drawingRest_ = false;  // PrepareNext has set a thread on the pictures not shown yet
+    bool drawingRest_ = false;  // the thread PrepareNext set on the pictures not shown yet is drawing
     mutable std::unique_ptr<PictureBatch> drawing_;
 };
 

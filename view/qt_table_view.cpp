@@ -299,7 +299,7 @@ void QtTableView::DrawTableMessage(const char* text) {
 
 void QtTableView::BuildTrumpImage(CardCode card) {
     trumpCard_ = card;
-    if (pictures_.Scale() == 1) durak::BuildTrumpImage(pictures_.TrumpImage, pictures_.CardImages[card]);
+    if (pictures_.Scale() == 1) durak::BuildTrumpImage(pictures_.TrumpImage, pictures_.Card(card));
     else durak::BuildTrumpImage(pictures_.TrumpImage, pictures_.Card(card), pictures_.Card(card).size());
 }
 
@@ -336,7 +336,7 @@ void QtTableView::DrawCard(int x, int y, CardCode card) {
 
 void QtTableView::BuildMarkImage(CardCode card) {
     markCard_ = IsCard(card) ? card : kNoCard;
-    if (pictures_.Scale() == 1) durak::BuildMarkImage(pictures_.MarkImage, pictures_.CardImages[markCard_]);
+    if (pictures_.Scale() == 1) durak::BuildMarkImage(pictures_.MarkImage, pictures_.Card(markCard_));
     else durak::BuildMarkImage(pictures_.MarkImage, pictures_.Card(markCard_), pictures_.Card(markCard_).size());
 }
 
@@ -349,7 +349,7 @@ void QtTableView::FRefresh() {
 
 void QtTableView::SetScale(double scale, bool flightInAir) {
     if (scale <= 0 || scale == pictures_.Scale()) return;
-    pictures_.SetScale(scale, PicturesShown(flightInAir));
+    pictures_.SetScale(scale, PicturesShown(flightInAir, trumpCard_));
     canvas_.SetScale(scale);
     computerZone_ = ComputerZonePicture();  // nothing of the old picture is left
     // Everything the table shows now, from the state: the cloth while the pictures are drawn,
@@ -386,14 +386,14 @@ void QtTableView::BlackenBeyondTable() {
     p.fillRect(QRect(0, bottom, right, buffer.height() - bottom), QColor(kBlack));
 }
 
-std::vector<QString> QtTableView::PicturesShown(bool flightInAir) const {
+std::vector<QString> QtTableView::PicturesShown(bool flightInAir, CardCode trump) const {
     // In the order SetScale paints them, so the threads draw first what is taken first.
     std::vector<QString> names{QStringLiteral("FACEOFF")};
     auto card = [&](CardCode c) {
         if (IsCard(c)) names.push_back(CardResourceName(c));
     };
     for (int i = 0; i < s_.HumanCount; ++i) card(s_.HumanHand[i]);
-    card(trumpCard_);
+    card(trump);
     if (cfg_.CfgShowStatistic)
         for (const char* icon : {"YOURCARDS", "KOLODA", "COMPCARDS", "HGO", "CGO", "DEFENCE"})
             names.push_back(QString::fromLatin1(icon));

@@ -94,6 +94,10 @@ public:
     // flightInAir, and copies it to the window.
     void SetScale(double scale, bool flightInAir);
     double Scale() const { return pictures_.Scale(); }
+    // Sets the picture threads on what the table in the state shows, with trump as its turned trump,
+    // ahead of a repaint of the whole of it (a resumed game): at a scale other than 1 the pictures
+    // are drawn side by side instead of one by one as the repaint reaches them.
+    void DrawPicturesSoon(CardCode trump) { pictures_.DrawSoon(PicturesShown(false, trump)); }
     // The buffer's pixels drawn since the last call (the whole buffer at scale 1, where nothing
     // is noted): the part of the window a refresh must copy.
     QRect TakeChangedPixels();
@@ -118,7 +122,7 @@ private:
     // The buffer beyond the table's own area, which nothing paints: black, as at size 1.
     void BlackenBeyondTable();
     // The names of the pictures the table shows now, to draw them all at once at a new scale.
-    std::vector<QString> PicturesShown(bool flightInAir) const;
+    std::vector<QString> PicturesShown(bool flightInAir, CardCode trump) const;
 
     // What the computer's zone was last painted to show; with nothing drawn over it since (see
     // Canvas::Written), laying it out again the same way need not paint it again.

@@ -214,5 +214,25 @@ TEST(Pictures, AfterANewSizeTheIdleStepsPrepareEveryPicture) {
     EXPECT_TRUE(pictures.ScratchPicture("GIVESELECTED") == artwork::TablePicture("GIVESELECTED", 1.75));
 }
 
+// Pictures asked for ahead of a whole table (a resumed game) while the idle steps are under way: they
+// come as drawn alone, and the idle steps still bring in every other picture of the size.
+TEST(Pictures, PicturesAskedForAheadComeAsDrawnAndTheIdleStepsStillBringTheRest) {
+    EnsureGuiApplication();
+    Pictures pictures;
+    pictures.SetScale(2.25, {QStringLiteral("FACEOFF")});
+    ASSERT_TRUE(pictures.PrepareNext());
+    ASSERT_TRUE(pictures.PrepareNext());
+    pictures.DrawSoon({QStringLiteral("KRESTI14"), QStringLiteral("BITONORMAL"), QStringLiteral("FACEOFF")});
+    EXPECT_TRUE(pictures.Card(36) == artwork::TablePicture("KRESTI14", 2.25));
+    EXPECT_TRUE(pictures.ScratchPicture("BITONORMAL") == artwork::TablePicture("BITONORMAL", 2.25));
+    int steps = 0;
+    while (pictures.PrepareNext()) ASSERT_LT(++steps, 100);
+    for (int code = 0; code <= 36; ++code) {
+        const QString name = code == 0 ? QStringLiteral("FACEOFF") : CardResourceName(code);
+        EXPECT_TRUE(pictures.Card(code) == artwork::TablePicture(name, 2.25)) << code;
+    }
+    EXPECT_TRUE(pictures.ScratchPicture("HGO") == artwork::TablePicture("HGO", 2.25));
+}
+
 }  // namespace
 }  // namespace durak::testing
