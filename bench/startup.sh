@@ -7,6 +7,7 @@
 #                                        XVFB_DISPLAY=:N picks the display)
 # Each run: the clock before the start, the clock the program prints at its first paint
 # (the game with DURAK_EXIT_AT_FIRST_PAINT=1), then it quits; /usr/bin/time -v gives the peak memory.
+# The game is measured twice: starting a new deal, and resuming the game kept at the last exit.
 # The game runs from a copy in a temporary folder with a settings file (so the real one is not
 # touched); DURAK_TODAY answers the outdated-version test, QStart=1 keeps the first-attacker box away.
 set -euo pipefail
@@ -42,10 +43,12 @@ for _ in $(seq 100); do
 done
 sleep 0.3
 
-# One run: prints "<ms to first paint> <peak KiB>".
+# One run: prints "<ms to first paint> <peak KiB>". The game starts with a new deal when its folder
+# holds no kept game, else it resumes the one the run before left (it quits in the middle).
 run_once() {
   local name=$1; shift
   cp "$work/settings.template" "$work/durak.INI"
+  [ "$name" = new_deal ] && rm -f "$work/durak.SAV"
   local start end
   start=$(date +%s%N)
   end=$(env -i PATH="$PATH" HOME="$work" DISPLAY="$display" QT_QPA_PLATFORM=xcb ${SCALE:+QT_SCALE_FACTOR=$SCALE} \
@@ -59,23 +62,26 @@ run_once() {
 
 median() { sort -n | awk '{a[NR] = $1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
 
-measure() {
-  local name=$1; shift
-  run_once "$name" "$@" >/dev/null  # warm the file cache
+# The game with a new deal, the game resuming a kept one and the bare window take turns, run by
+# run, so that a change in the machine's load during the sitting weighs on all alike; each gets a
+# first run to warm the file cache.
+series=(new_deal resumed bare_window)
+command_of() { if [ "$1" = bare_window ]; then echo "$build/bare_window"; else echo "$work/durak"; fi; }
+for name in "${series[@]}"; do
+  run_once "$name" "$(command_of "$name")" >/dev/null
   : > "$work/$name.runs"
-  for _ in $(seq "$runs"); do run_once "$name" "$@" >> "$work/$name.runs"; done
-  local us kib
-  us=$(cut -d' ' -f1 "$work/$name.runs" | median)
-  kib=$(cut -d' ' -f2 "$work/$name.runs" | median)
-  echo "$us $kib"
-}
-
-read -r game_us game_kib < <(measure durak "$work/durak")
-read -r bare_us bare_kib < <(measure bare_window "$build/bare_window")
+done
+for _ in $(seq "$runs"); do
+  for name in "${series[@]}"; do run_once "$name" "$(command_of "$name")" >> "$work/$name.runs"; done
+done
+column_median() { cut -d' ' -f"$2" "$work/$1.runs" | median; }
 
 echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//')"
-echo "runs per program: $runs (median)"
-awk -v gu="$game_us" -v bu="$bare_us" -v gk="$game_kib" -v bk="$bare_kib" 'BEGIN {
-  printf "start-up to first paint: game %.1f ms, bare window %.1f ms, ratio %.2f\n", gu / 1000, bu / 1000, gu / bu
-  printf "peak memory:             game %.1f MiB, bare window %.1f MiB, ratio %.2f\n", gk / 1024, bk / 1024, gk / bk
+echo "runs per program: $runs (median), screen pixel ratio ${SCALE:-1}"
+awk -v nu="$(column_median new_deal 1)" -v ru="$(column_median resumed 1)" -v bu="$(column_median bare_window 1)" \
+    -v nk="$(column_median new_deal 2)" -v rk="$(column_median resumed 2)" -v bk="$(column_median bare_window 2)" 'BEGIN {
+  printf "start-up to first paint: new deal %.1f ms (ratio %.2f), resumed game %.1f ms (ratio %.2f), bare window %.1f ms\n",
+         nu / 1000, nu / bu, ru / 1000, ru / bu, bu / 1000
+  printf "peak memory:             new deal %.1f MiB (ratio %.2f), resumed game %.1f MiB (ratio %.2f), bare window %.1f MiB\n",
+         nk / 1024, nk / bk, rk / 1024, rk / bk, bk / 1024
 }'

@@ -386,6 +386,13 @@ void QtTableView::BlackenBeyondTable() {
     p.fillRect(QRect(0, bottom, right, buffer.height() - bottom), QColor(kBlack));
 }
 
+void QtTableView::DrawPicturesSoon(CardCode trump) {
+    // The turned trump first: its picture is built before the repaint.
+    std::vector<QString> names = PicturesShown(false, trump);
+    if (IsCard(trump)) names.insert(names.begin(), CardResourceName(trump));
+    pictures_.DrawSoon(names);
+}
+
 std::vector<QString> QtTableView::PicturesShown(bool flightInAir, CardCode trump) const {
     // In the order SetScale paints them, so the threads draw first what is taken first.
     std::vector<QString> names{QStringLiteral("FACEOFF")};

@@ -97,7 +97,7 @@ public:
     // Sets the picture threads on what the table in the state shows, with trump as its turned trump,
     // ahead of a repaint of the whole of it (a resumed game): at a scale other than 1 the pictures
     // are drawn side by side instead of one by one as the repaint reaches them.
-    void DrawPicturesSoon(CardCode trump) { pictures_.DrawSoon(PicturesShown(false, trump)); }
+    void DrawPicturesSoon(CardCode trump);
     // The buffer's pixels drawn since the last call (the whole buffer at scale 1, where nothing
     // is noted): the part of the window a refresh must copy.
     QRect TakeChangedPixels();
