@@ -43,6 +43,11 @@ QString CardResourceName(int code) {
     return QString::fromLatin1(kSuitWords[(code - 1) / 9]) + QString::number((code - 1) % 9 + 6);
 }
 
+namespace {
+// The resource of card code c: the back (FACEOFF) for 0, else the face.
+QString CardPictureName(int code) { return code == 0 ? QStringLiteral("FACEOFF") : CardResourceName(code); }
+}  // namespace
+
 QImage LoadPicture(const QString& name) {
     QImage image = ReadRgb32(name);
     if (image.isNull()) throw PictureLoadError(name.toStdString());
@@ -164,13 +169,13 @@ const QImage& Pictures::AtScale(const QString& name) const {
 
 QImage& CardFaces::operator[](int code) const {
     QImage& face = faces_[code];
-    if (face.isNull()) face = LoadPicture(code == 0 ? QStringLiteral("FACEOFF") : CardResourceName(code));
+    if (face.isNull()) face = LoadPicture(CardPictureName(code));
     return face;
 }
 
 const QImage& Pictures::Card(int code) const {
     if (scale_ == 1) return CardImages[code];
-    return AtScale(code == 0 ? QStringLiteral("FACEOFF") : CardResourceName(code));
+    return AtScale(CardPictureName(code));
 }
 
 bool Pictures::PrepareNext() {
@@ -211,7 +216,7 @@ Pictures::Pictures()
     // they are only looked for, back first, then in card order.
     InitPictureResources();
     for (int code = 0; code <= 36; ++code) {
-        const QString name = code == 0 ? QStringLiteral("FACEOFF") : CardResourceName(code);
+        const QString name = CardPictureName(code);
         if (!QFile::exists(QStringLiteral(":/pictures/") + name)) throw PictureLoadError(name.toStdString());
     }
 }
