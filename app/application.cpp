@@ -9,11 +9,11 @@
 #include <QTimer>
 #include <exception>
 
-#include "app/about.h"
-#include "app/dialogs.h"
-#include "app/identity.h"
+#include "dialogs/about.h"
+#include "dialogs/dialogs.h"
+#include "files/identity.h"
 #include "app/main_window.h"
-#include "app/saved_game_file.h"
+#include "files/saved_game_file.h"
 #include "app/shutdown_signals.h"
 #include "app/table_widget.h"
 

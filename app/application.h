@@ -9,9 +9,9 @@
 #include <optional>
 #include <string>
 
-#include "app/ini_file.h"
-#include "app/settings_store.h"
-#include "app/shared_settings.h"
+#include "files/ini_file.h"
+#include "files/settings_store.h"
+#include "files/shared_settings.h"
 #include "app/version_check.h"
 
 namespace durak {

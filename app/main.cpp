@@ -13,8 +13,8 @@
 
 #include "app/application.h"
 #include "app/command_line.h"
-#include "app/dialogs.h"
-#include "app/install_layout.h"
+#include "dialogs/dialogs.h"
+#include "files/install_layout.h"
 #include "app/program_icon.h"
 #include "app/qt_translations.h"
 #include "app/replay_viewer.h"

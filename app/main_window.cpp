@@ -12,21 +12,21 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "app/about.h"
+#include "dialogs/about.h"
 #include "app/artwork_icon.h"
-#include "app/dialogs.h"
-#include "app/help_window.h"
-#include "app/home_page.h"
-#include "app/my_close_game.h"
-#include "app/options.h"
-#include "app/options_exchange.h"
+#include "dialogs/dialogs.h"
+#include "dialogs/help_window.h"
+#include "dialogs/home_page.h"
+#include "dialogs/my_close_game.h"
+#include "dialogs/options.h"
+#include "dialogs/options_exchange.h"
 #include "app/program_icon.h"
 #include "app/replay_viewer.h"
-#include "app/statistics_window.h"
-#include "app/sound_player.h"
+#include "dialogs/statistics_window.h"
+#include "sound/sound_player.h"
 #include "app/table_widget.h"
 #include "app/title.h"
-#include "app/tool_tips.h"
+#include "dialogs/tool_tips.h"
 
 namespace durak {
 

@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "app/game_statistics.h"
+#include "files/game_statistics.h"
 #include "app/qt_platform.h"
-#include "app/window_placement.h"
+#include "files/window_placement.h"
 #include "game/game.h"
 #include "game/random.h"
 #include "input/key_input.h"

@@ -4,9 +4,9 @@
 
 #include <QWidget>
 
-#include "app/dialogs.h"
-#include "app/my_close_game.h"
-#include "app/sound_player.h"
+#include "dialogs/dialogs.h"
+#include "dialogs/my_close_game.h"
+#include "sound/sound_player.h"
 
 namespace durak {
 

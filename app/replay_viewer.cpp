@@ -13,10 +13,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/identity.h"
-#include "app/settings_store.h"
+#include "files/identity.h"
+#include "files/settings_store.h"
 #include "app/table_widget.h"
-#include "view/hand_sort.h"
+#include "game/hand_sort.h"
 
 namespace durak {
 

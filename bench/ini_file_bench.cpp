@@ -11,8 +11,8 @@
 #include <fstream>
 #include <string>
 
-#include "app/ini_file.h"
-#include "app/settings_store.h"
+#include "files/ini_file.h"
+#include "files/settings_store.h"
 
 namespace {
 

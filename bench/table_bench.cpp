@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/dialogs.h"
+#include "dialogs/dialogs.h"
 #include "app/main_window.h"
 #include "app/table_widget.h"
 #include "game/random.h"

@@ -8,7 +8,7 @@
 
 #include "game/game.h"
 #include "game/move_history.h"
-#include "view/hand_sort.h"
+#include "game/hand_sort.h"
 
 namespace durak {
 

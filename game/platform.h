@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's seam to the platform: message boxes, the new-game question, sounds, pointer, title, timers.
-// The Qt side implements these in app/; tests implement them as fakes that record and answer as scripted.
+// The Qt side implements these in app/ and sound/; tests implement them as fakes that record and answer as scripted.
 #pragma once
 
 #include <string>

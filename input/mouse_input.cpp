@@ -5,7 +5,7 @@
 
 #include "ai/legality.h"
 #include "game/layout.h"
-#include "view/hand_sort.h"
+#include "game/hand_sort.h"
 
 namespace durak {
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "game/layout.h"
-#include "view/hand_sort.h"
+#include "game/hand_sort.h"
 #include "view/qt_table_view.h"
 
 namespace {

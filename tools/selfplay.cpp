@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "app/dialogs.h"
-#include "app/ini_file.h"
+#include "dialogs/dialogs.h"
+#include "files/ini_file.h"
 #include "app/main_window.h"
-#include "app/settings_store.h"
+#include "files/settings_store.h"
 #include "game/invariant.h"
 #include "game/random.h"
 #include "tools/autoplay/key_player.h"

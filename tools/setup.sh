@@ -48,7 +48,7 @@ case "$mode" in
       # Line tables are all the sanitizers' reports need; full debug information only slows the build.
       configure "$build-sanitize" -DDURAK_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1
       # Only what the tests run: the benchmarks and generators add nothing under the sanitizers.
-      cmake --build "$build-sanitize" -j "$(nproc)" --target test_game test_ai test_view test_input test_app test_faults
+      cmake --build "$build-sanitize" -j "$(nproc)" --target test_game test_ai test_view test_input test_files test_sound test_dialogs test_app test_faults
       ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
         ctest --test-dir "$build-sanitize" --output-on-failure -j "$(nproc)"
     fi

@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "game/layout.h"
-#include "view/hand_sort.h"
+#include "game/hand_sort.h"
 
 namespace durak {
 

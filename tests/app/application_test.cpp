@@ -11,9 +11,9 @@
 #include <filesystem>
 #include <sstream>
 
-#include "app/about.h"
+#include "dialogs/about.h"
 #include "app/application.h"
-#include "app/help_window.h"
+#include "dialogs/help_window.h"
 #include "app/main_window.h"
 #include "tests/support/fake_dialogs.h"
 #include "tests/support/full_disk.h"

@@ -11,9 +11,9 @@
 
 #include "ai/human_choices.h"
 #include "app/application.h"
-#include "app/ini_file.h"
+#include "files/ini_file.h"
 #include "app/main_window.h"
-#include "app/my_close_game.h"
+#include "dialogs/my_close_game.h"
 #include "game/saved_game.h"
 #include "tests/support/fake_dialogs.h"
 #include "tests/support/temp_folder.h"

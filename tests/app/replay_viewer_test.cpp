@@ -15,7 +15,7 @@
 #include "game/layout.h"
 #include "tests/support/fake_dialogs.h"
 #include "tests/support/temp_folder.h"
-#include "view/hand_sort.h"
+#include "game/hand_sort.h"
 
 namespace durak::testing {
 namespace {

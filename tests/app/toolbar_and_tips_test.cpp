@@ -12,9 +12,9 @@
 #include <QToolTip>
 
 #include "app/main_window.h"
-#include "app/options.h"
+#include "dialogs/options.h"
 #include "app/table_widget.h"
-#include "app/tool_tips.h"
+#include "dialogs/tool_tips.h"
 #include "tests/support/fake_dialogs.h"
 #include "tests/support/temp_folder.h"
 

@@ -4,7 +4,7 @@
 
 #include <ctime>
 
-#include "app/identity.h"
+#include "files/identity.h"
 #include "app/version_check.h"
 
 namespace durak {

@@ -13,8 +13,8 @@
 #include <sstream>
 #include <string>
 
-#include "app/ini_file.h"
-#include "app/settings_store.h"
+#include "files/ini_file.h"
+#include "files/settings_store.h"
 #include "tests/faults/fault_support.h"
 
 namespace durak::faults {

@@ -13,8 +13,8 @@
 #include <string>
 
 #include "app/main_window.h"
-#include "app/my_close_game.h"
-#include "app/options.h"
+#include "dialogs/my_close_game.h"
+#include "dialogs/options.h"
 #include "app/table_widget.h"
 #include "game/invariant.h"
 #include "game/random.h"

@@ -13,8 +13,8 @@
 
 #include "app/application.h"
 #include "app/main_window.h"
-#include "app/shared_settings.h"
-#include "app/sound_player.h"
+#include "files/shared_settings.h"
+#include "sound/sound_player.h"
 #include "game/invariant.h"
 #include "game/random.h"
 #include "tests/faults/fault_support.h"

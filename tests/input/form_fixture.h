@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/dialogs.h"
+#include "dialogs/dialogs.h"
 #include "app/main_window.h"
 #include "app/table_widget.h"
 #include "game/layout.h"

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/dialogs.h"
+#include "dialogs/dialogs.h"
 
 namespace durak::testing {
 

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The statistics window: for each variant and for both together the games, wins, losses and
+// draws, the share won, the current streak, the longest streaks and the date of the last game,
+// with a reset button that asks first.
+#pragma once
+
+#include <QDialog>
+
+#include "files/game_statistics.h"
+
+class QGridLayout;
+class QLabel;
+class QPushButton;
+
+namespace durak {
+
+class Dialogs;
+
+class TStatistics : public QDialog {
+    Q_OBJECT
+public:
+    // statistics is shown and, after a confirmed reset, cleared; dialogs asks the question.
+    TStatistics(GameStatistics& statistics, Dialogs& dialogs, QWidget* parent = nullptr);
+
+    // Fills the figures from the statistics.
+    void Refresh();
+    // The text in row, column (rows as kRowNames, columns: «Переводной», «Подкидной», «Всего»).
+    QString Cell(int row, int column) const;
+    QPushButton* ResetButton() const { return reset_; }
+
+    static constexpr int kRows = 9;
+    static constexpr int kColumns = 3;
+
+private:
+    void ResetClick();
+
+    GameStatistics& statistics_;
+    Dialogs& dialogs_;
+    QLabel* cells_[kRows][kColumns] = {};
+    QPushButton* reset_;
+};
+
+// "3 победы", "5 поражений": the count with the word in its Russian plural form.
+QString CountedWord(int n, const char* one, const char* few, const char* many);
+// The current streak as the window shows it: "2 победы", "1 поражение" or "—".
+QString StreakText(int streak);
+
+}  // namespace durak

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Several copies of the program may share one settings file. Each write takes a lock on it,
+// reads what the file holds at that moment and adds this copy's games not yet written to the
+// counters found there, so no copy writes its score over another's.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "files/ini_file.h"
+#include "files/settings_store.h"
+
+namespace durak {
+
+// An exclusive lock held for its lifetime on "<settings file>.lock" (a file of its own, so the
+// lock survives the settings file being replaced by its rename). Without a lock file (a folder
+// that cannot be written) it holds nothing; the write then fails on its own.
+class SettingsLock {
+public:
+    explicit SettingsLock(const std::string& settingsFile);
+    ~SettingsLock();
+    SettingsLock(const SettingsLock&) = delete;
+    SettingsLock& operator=(const SettingsLock&) = delete;
+
+    static std::string PathFor(const std::string& settingsFile) { return settingsFile + ".lock"; }
+
+private:
+    int fd_ = -1;
+};
+
+// This copy's share of the counters: what it last wrote (or read at start), and whether the
+// player has reset the score since.
+class ScoreLedger {
+public:
+    // The counters as the file held them at start.
+    void Start(const Score& onDisk) { written_ = onDisk; }
+    // The player reset the score: the next write puts this copy's counters as they stand.
+    void Reset() { replace_ = true; }
+    // The counters to write now, given what the file holds and this copy's counters.
+    Score Merged(const Score& onDisk, const Score& mine) const;
+    // They are on disk.
+    void Written(const Score& merged) {
+        written_ = merged;
+        replace_ = false;
+    }
+
+private:
+    Score written_;
+    bool replace_ = false;
+};
+
+// The whole write-back, shared with other copies: under the lock, reads the settings file
+// afresh, merges the score into s.score, writes every key and saves, then writes the history.
+// Returns the settings file as written. Throws IniWriteError.
+std::unique_ptr<IniFile> SaveSharedSettings(const SettingsPaths& paths, AppSettings& s, ScoreLedger& ledger,
+                                            const std::string& exePath, const std::string& historyText);
+
+}  // namespace durak

@@ -1,0 +1,241 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The statistics of finished games: counts, shares and streaks over sequences of games, the
+// settings section that keeps them (and survives garbage), the window and its reset, and the
+// main window counting every game's end.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <sstream>
+
+#include "app/application.h"
+#include "app/main_window.h"
+#include "files/settings_store.h"
+#include "dialogs/statistics_window.h"
+#include "tests/support/fake_dialogs.h"
+#include "tests/support/temp_folder.h"
+
+namespace durak::testing {
+namespace {
+
+// games wins losses draws streak longestWins longestLosses share%
+struct Figures {
+    int games, wins, losses, draws, streak, longestWins, longestLosses, share;
+};
+
+Figures FiguresOf(const StatisticsLine& l) {
+    return {l.games, l.wins, l.losses, l.draws, l.streak, l.longestWins, l.longestLosses, l.SharePercent()};
+}
+
+std::string Show(const Figures& f) {
+    std::ostringstream out;
+    out << f.games << " games " << f.wins << "/" << f.losses << "/" << f.draws << " streak " << f.streak << " longest "
+        << f.longestWins << "/" << f.longestLosses << " share " << f.share;
+    return out.str();
+}
+
+struct Sequence {
+    const char* games;  // T transfer, P throw-in; then 1 won, 2 lost, 0 draw
+    Figures transfer, throwIn, all;
+};
+
+class StatisticsSequence : public ::testing::TestWithParam<Sequence> {};
+
+TEST_P(StatisticsSequence, CountsSharesAndStreaks) {
+    GameStatistics s;
+    std::istringstream in(GetParam().games);
+    int day = 1;
+    for (std::string g; in >> g; ++day) s.Record(g[1] - '0', g[0] == 'T', "2026-12-" + std::string(day < 10 ? "0" : "") + std::to_string(day));
+    EXPECT_EQ(Show(FiguresOf(s.transfer)), Show(GetParam().transfer));
+    EXPECT_EQ(Show(FiguresOf(s.throwIn)), Show(GetParam().throwIn));
+    EXPECT_EQ(Show(FiguresOf(s.all)), Show(GetParam().all));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Games, StatisticsSequence,
+    ::testing::Values(
+        Sequence{"", {}, {}, {}},
+        Sequence{"T1 T1 T1", {3, 3, 0, 0, 3, 3, 0, 100}, {}, {3, 3, 0, 0, 3, 3, 0, 100}},
+        Sequence{"T1 P2 T1", {2, 2, 0, 0, 2, 2, 0, 100}, {1, 0, 1, 0, -1, 0, 1, 0}, {3, 2, 1, 0, 1, 1, 1, 67}},
+        Sequence{"T2 T2 T0 T2", {4, 0, 3, 1, -1, 0, 2, 0}, {}, {4, 0, 3, 1, -1, 0, 2, 0}},
+        Sequence{"P1 P1 P2 P1 P1 P1 P2 P2", {}, {8, 5, 3, 0, -2, 3, 2, 63}, {8, 5, 3, 0, -2, 3, 2, 63}},
+        Sequence{"T1 P1 T1 P1 P2", {2, 2, 0, 0, 2, 2, 0, 100}, {3, 2, 1, 0, -1, 2, 1, 67}, {5, 4, 1, 0, -1, 4, 1, 80}},
+        Sequence{"P0 T0 P0", {1, 0, 0, 1, 0, 0, 0, 0}, {2, 0, 0, 2, 0, 0, 0, 0}, {3, 0, 0, 3, 0, 0, 0, 0}}));
+
+TEST(Statistics, TheLastGameDateIsPerVariant) {
+    GameStatistics s;
+    s.Record(1, true, "2026-12-01");
+    s.Record(2, false, "2026-12-05");
+    EXPECT_EQ(s.transfer.lastGame, "2026-12-01");
+    EXPECT_EQ(s.throwIn.lastGame, "2026-12-05");
+    EXPECT_EQ(s.all.lastGame, "2026-12-05");
+}
+
+TEST(Statistics, CountersAtTheLargestValueStayThere) {
+    StatisticsLine l;
+    l.games = l.wins = l.streak = l.longestWins = 0x7FFFFFFF;
+    l.Record(1, "2026-12-16");
+    EXPECT_EQ(Show(FiguresOf(l)), Show({0x7FFFFFFF, 0x7FFFFFFF, 0, 0, 0x7FFFFFFF, 0x7FFFFFFF, 0, 100}));
+}
+
+class StatisticsSection : public ::testing::Test {
+protected:
+    std::string ini() const { return dir.Path("durak.INI"); }
+    TempFolder dir;
+};
+
+TEST_F(StatisticsSection, RoundTripsAtTheEndOfTheFileAfterEveryOtherKey) {
+    GameStatistics s;
+    for (const char* g : {"T1", "T1", "P2", "T0", "P1"}) s.Record(g[1] - '0', g[0] == 'T', "2026-12-16");
+    AppSettings a;
+    a.statistics = s;
+    IniFile file(ini());
+    WriteAppSettings(file, a, dir.Path("durak"));
+    const std::string text = ReadFile(ini());
+    const auto section = text.find("[Statistics]\nTransferGames=3\nTransferWins=2\nTransferLosses=0\nTransferDraws=1\n");
+    ASSERT_NE(section, std::string::npos) << text;
+    EXPECT_GT(section, text.find("CursorTime=600\n"));
+    EXPECT_EQ(text.find('[', section + 1), std::string::npos) << "the last section";
+    EXPECT_NE(text.find("AllStreak=1\nAllLongestWins=2\nAllLongestLosses=1\nAllLastGame=2026-12-16\n"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(ReadStatistics(IniFile(ini())), s);
+}
+
+TEST_F(StatisticsSection, APlayerWithoutFinishedGamesKeepsTheFileAsItWasButAResetIsWritten) {
+    IniFile file(ini());
+    WriteAppSettings(file, AppSettings{}, dir.Path("durak"));
+    EXPECT_EQ(ReadFile(ini()).find("[Statistics]"), std::string::npos);
+
+    AppSettings a;
+    a.statistics.Record(1, true, "2026-12-16");
+    SaveStatistics(ini(), a.statistics);  // a game's end: the section alone, the rest as on disk
+    EXPECT_NE(ReadFile(ini()).find("[Adv]"), std::string::npos);
+    IniFile again(ini());
+    AppSettings reset = ReadAppSettings(again, Identity{});
+    EXPECT_EQ(reset.statistics.all.wins, 1);
+    reset.statistics = GameStatistics{};
+    WriteAppSettings(again, reset, dir.Path("durak"));
+    EXPECT_NE(ReadFile(ini()).find("[Statistics]\nTransferGames=0\n"), std::string::npos);
+}
+
+TEST_F(StatisticsSection, GarbageReadsAsZerosWhereUnreadableAndTouchesNothingElse) {
+    WriteFile(ini(),
+              "[Score]\nWins=4\nLoses=2\nGames=7\n[Main]\nSort=0\n[Statistics]\n"
+              "TransferGames=abc\nTransferWins=5\nTransferLosses=-3\nTransferDraws=0x10\nTransferStreak=99999999999\n"
+              "TransferLongestWins=\nTransferLastGame=вчера\n"
+              "ThrowInGames=7\nThrowInStreak=-4\nThrowInLongestLosses=4\nThrowInLastGame=2026-12-16\n"
+              "AllStreak=-2147483648\nAllLastGame=2026-13-01\n\x01\xff=\x80\n");
+    const AppSettings a = ReadAppSettings(IniFile(ini()), Identity{});
+    EXPECT_EQ(a.score.ScoreWins, 4);
+    EXPECT_EQ(a.score.ScoreGames, 7);
+    EXPECT_FALSE(a.cfg.CfgSort);
+    EXPECT_EQ(Show(FiguresOf(a.statistics.transfer)), Show({0, 5, 0, 16, 0, 0, 0, 0}));
+    EXPECT_EQ(a.statistics.transfer.lastGame, "");
+    EXPECT_EQ(Show(FiguresOf(a.statistics.throwIn)), Show({7, 0, 0, 0, -4, 0, 4, 0}));
+    EXPECT_EQ(a.statistics.throwIn.lastGame, "2026-12-16");
+    EXPECT_EQ(a.statistics.all.streak, -0x7FFFFFFF);
+    EXPECT_EQ(a.statistics.all.lastGame, "");
+}
+
+TEST(StatisticsWindow, ShowsEveryFigureInRussianAndResetsOnlyWhenConfirmed) {
+    GameStatistics s;
+    for (const char* g : {"T1", "T1", "P2", "T2", "P2", "P2", "T1", "T1"}) s.Record(g[1] - '0', g[0] == 'T', "2026-12-16");
+    FakeDialogs dialogs;
+    TStatistics window(s, dialogs);
+    const char* transfer[] = {"5", "4", "1", "0", "80 %", "2 победы", "2 победы", "1 поражение", "16.12.2026"};
+    const char* throwIn[] = {"3", "0", "3", "0", "0 %", "3 поражения", "0 побед", "3 поражения", "16.12.2026"};
+    const char* all[] = {"8", "4", "4", "0", "50 %", "2 победы", "2 победы", "4 поражения", "16.12.2026"};
+    for (int r = 0; r < TStatistics::kRows; ++r) {
+        EXPECT_EQ(window.Cell(r, 0), QString::fromUtf8(transfer[r])) << "row " << r;
+        EXPECT_EQ(window.Cell(r, 1), QString::fromUtf8(throwIn[r])) << "row " << r;
+        EXPECT_EQ(window.Cell(r, 2), QString::fromUtf8(all[r])) << "row " << r;
+    }
+
+    QString asked;
+    for (int answer : {int(QMessageBox::No), int(QMessageBox::Yes)}) {
+        dialogs.answer = [&](QDialog& d) {
+            asked = static_cast<QMessageBox&>(d).text();
+            return answer;
+        };
+        window.ResetButton()->click();
+        if (answer == QMessageBox::No) {
+            EXPECT_EQ(s.all.games, 8) << "No keeps the statistics";
+        }
+    }
+    EXPECT_TRUE(asked.startsWith(QStringLiteral("Сбросить всю статистику?")));
+    EXPECT_EQ(s, GameStatistics{});
+    EXPECT_EQ(window.Cell(0, 2), "0");
+    EXPECT_EQ(window.Cell(4, 2), "—") << "no share before any game";
+    EXPECT_EQ(window.Cell(8, 2), "—");
+}
+
+TEST(StatisticsWindow, WordsAgreeWithTheirNumbers) {
+    struct Case {
+        int n;
+        const char* text;
+    };
+    for (Case c : {Case{0, "0 побед"}, Case{1, "1 победа"}, Case{2, "2 победы"}, Case{4, "4 победы"},
+                   Case{5, "5 побед"}, Case{11, "11 побед"}, Case{12, "12 побед"}, Case{21, "21 победа"},
+                   Case{22, "22 победы"}, Case{111, "111 побед"}, Case{1001, "1001 победа"}})
+        EXPECT_EQ(CountedWord(c.n, "победа", "победы", "побед"), QString::fromUtf8(c.text));
+    EXPECT_EQ(StreakText(-3), "3 поражения");
+    EXPECT_EQ(StreakText(0), "—");
+}
+
+StartOptions OptionsIn(const TempFolder& folder) {
+    StartOptions o;
+    o.exePath = folder.Path("durak");
+    o.programFolder = QString::fromStdString(folder.Root());
+    o.today = {2000, 10, 15};
+    o.seed = 11;
+    o.fallbackDir = folder.Path("config");
+    return o;
+}
+
+TEST(StatisticsInTheGame, EveryGameEndIsCountedAndSavedAtOnceAndTheOptionsResetClearsIt) {
+    TempFolder folder;
+    WriteFile(folder.Path("durak.INI"), "[Main]\nMode=0\n[Statistics]\nThrowInGames=2\nThrowInWins=2\nAllGames=2\n"
+                                        "AllWins=2\n");
+    FakeDialogs dialogs;
+    Application app(OptionsIn(folder), dialogs);
+    app.Start();
+    TForm1& form = app.Form();
+    EXPECT_EQ(form.Action("GameStatistics")->text().remove('&'), QStringLiteral("Статистика…"));
+    EXPECT_EQ(form.Action("GameReplay")->text().remove('&'), QStringLiteral("Просмотр последней игры"));
+    EXPECT_TRUE(form.Action("GameStatistics")->shortcut().isEmpty());
+
+    for (int i = 0; i < 10000 && form.timer1().IsActive(); ++i) form.game().Timer1Timer();
+    emit form.gameEnded(2);
+    EXPECT_EQ(form.statistics.throwIn.games, 3);
+    EXPECT_EQ(form.statistics.throwIn.losses, 1);
+    EXPECT_EQ(form.statistics.transfer.games, 0);
+    EXPECT_EQ(ReadStatistics(IniFile(folder.Path("durak.INI"))), form.statistics) << "saved when the game ends";
+    EXPECT_EQ(form.score.ScoreGames, 0) << "the caption's counters are the engine's own";
+
+    int shown = 0;
+    dialogs.answer = [&](QDialog& d) {
+        if (auto* w = qobject_cast<TStatistics*>(&d)) {
+            ++shown;
+            EXPECT_EQ(w->Cell(0, 1), "3");
+            emit form.gameEnded(0);  // the game runs on under the window
+            EXPECT_EQ(w->Cell(3, 1), "1") << "the open window follows";
+            return int(kResultOk);
+        }
+        d.findChild<QPushButton*>(QStringLiteral("ResetResult"))->click();
+        return int(kResultOk);
+    };
+    form.Action("GameStatistics")->trigger();
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(form.statistics.throwIn.draws, 1);
+    form.GameOptionsClick();
+    EXPECT_EQ(form.statistics, GameStatistics{}) << "the options' score reset clears the statistics too";
+    form.close();
+    app.Finish();
+    EXPECT_NE(ReadFile(folder.Path("durak.INI")).find("[Statistics]\nThrowInGames=0\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace durak::testing
