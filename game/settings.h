@@ -22,7 +22,14 @@ struct Settings {
     bool CfgCursor = true;      // hint ghosts blink
     int CursorTime = 600;       // blink interval, ms
     bool CfgResume = true;      // a game left unfinished at exit is taken up at the next start
+
+    // The computer's opponent (section [Opponent]): taken up at the start of each game.
+    int Level = 0;          // ComputerLevel
+    bool FairDeal = false;  // a plain uniform shuffle and plain draws for both sides
 };
+
+// How the computer plays, as [Opponent] Level stores it: today's rules are the default.
+enum ComputerLevel : int { kLevelNormal = 0, kLevelStrong = 1, kLevelEasy = 2 };
 
 // Ranges the options dialog enforces; values read from a hand-edited file are clamped to them.
 struct SettingRange {
