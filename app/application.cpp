@@ -72,8 +72,10 @@ void Application::Start() {
     QObject::connect(&f, &TForm1::gameDealt, &f, [this] { DropSavedGame(); });
     QObject::connect(&f, &TForm1::scoreReset, &f, [this] {
         ledger_.Reset();
+        statisticsLedger_.Reset();
         DropSavedGame();
     });
+    QObject::connect(&f, &TForm1::statisticsReset, &f, [this] { statisticsLedger_.Reset(); });
     if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         QObject::connect(
             gui, &QGuiApplication::commitDataRequest, &f, [this](QSessionManager&) { CommitSessionData(); },
@@ -108,8 +110,9 @@ void Application::WriteSettings(const std::string& historyText) {
     s.winVer = f.GameWinVer;
     s.window = f.Placement();
     s.statistics = f.statistics;
-    ini_ = SaveSharedSettings(paths_, s, ledger_, options_.exePath, historyText);
+    ini_ = SaveSharedSettings(paths_, s, ledger_, statisticsLedger_, options_.exePath, historyText);
     f.score = s.score;  // other copies' games included
+    f.statistics = s.statistics;
 }
 
 void Application::KeepGameInProgress() {
@@ -123,6 +126,7 @@ void Application::KeepGameInProgress() {
 }
 
 void Application::OnGameEnded() {
+    statisticsLedger_.Finished(form_->LastFinishedGame());
     try {
         WriteSettings(form_->state.MoveHistory);
     } catch (const std::exception&) {

@@ -66,6 +66,7 @@ private:
     SettingsPaths paths_;
     std::unique_ptr<IniFile> ini_;
     ScoreLedger ledger_;
+    StatisticsLedger statisticsLedger_;
     bool ownsSavedGame_ = false;  // the saved-game file holds the game this copy plays
     std::unique_ptr<ShutdownSignals> signals_;
 };

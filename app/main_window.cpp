@@ -58,10 +58,17 @@ TForm1::TForm1(Dialogs& dialogs, const QString& programFolder, std::uint32_t see
                                               table_->ShowBuffer(buffer, view_->TakeChangedPixels());
                                           });
     sounds_ = std::make_unique<SoundPlayer>(programFolder);
-    platform_ = std::make_unique<QtPlatform>(dialogs_, *confirm_, table_, sounds_.get(), [this] { UpdateTitle(); });
+    // The engine rebuilds the caption once for each new deal, before the shuffle: the level of the
+    // options is taken for that game there, as the engine takes it.
+    platform_ = std::make_unique<QtPlatform>(dialogs_, *confirm_, table_, sounds_.get(), [this] {
+        levelInPlay_ = cfg.Level;
+        UpdateTitle();
+    });
     platform_->SetGameEndedHandler([this](int outcome) { emit gameEnded(outcome); });
     connect(this, &TForm1::gameEnded, this, [this](int outcome) {
-        statistics.Record(outcome, state.TransferVariant, QDate::currentDate().toString(Qt::ISODate).toStdString());
+        lastFinished_ = {outcome, state.TransferVariant, levelInPlay_,
+                         QDate::currentDate().toString(Qt::ISODate).toStdString()};
+        statistics.Record(lastFinished_);
         lastGameRecord_ = state.MoveHistory;
     });
     game_ = std::make_unique<Game>(state, cfg, score, *view_, timer1_, *platform_, rng_);
@@ -276,6 +283,7 @@ void TForm1::FinishRunningFlight() {
 
 void TForm1::ResumeGame(const GameState& saved) {
     state = saved;
+    levelInPlay_ = cfg.Level;  // the kept game goes on at the level of the options
     SyncVariantChecks();
     timer1_.Stop();
     timer1_.SetInterval(cfg.CfgTimeAnimation);
@@ -365,6 +373,7 @@ void TForm1::HelpAboutClick() {
 void TForm1::GameStatisticsClick() {
     TStatistics window(statistics, dialogs_, this);
     connect(this, &TForm1::gameEnded, &window, [&window] { window.Refresh(); });  // the game runs on meanwhile
+    connect(&window, &TStatistics::statisticsReset, this, &TForm1::statisticsReset);
     dialogs_.ShowModal(window);
 }
 

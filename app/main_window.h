@@ -43,6 +43,10 @@ public:
     Settings cfg;
     Score score;
     GameStatistics statistics;  // counted at every game's end, kept in the settings file
+    // The last game counted into the statistics.
+    const FinishedGame& LastFinishedGame() const { return lastFinished_; }
+    // The level the game on the table is played at: the options' level as it was at its deal.
+    int LevelInPlay() const { return levelInPlay_; }
     std::string GameUser, GameCompany, GameWinVer, HistoryText;
     GameState state;
 
@@ -102,6 +106,8 @@ signals:
     void gameDealt();
     // The player reset the score in the options.
     void scoreReset();
+    // The player cleared the statistics in their window (the score stays).
+    void statisticsReset();
 
 protected:
     // FormClose: the help window closes with the game and the move record is kept for the history file.
@@ -136,6 +142,8 @@ private:
     std::unique_ptr<MouseInput> input_;
     std::unique_ptr<KeyInput> keys_;
     std::string lastGameRecord_;  // the record of the last game finished in this run
+    FinishedGame lastFinished_;
+    int levelInPlay_ = kLevelNormal;
     std::string historyFile_;
     ReplayViewer* replayViewer_ = nullptr;  // made when first asked for
 };

@@ -16,6 +16,13 @@ namespace {
 
 constexpr QRgb kHighlight = 0x0000FF;
 
+// The level choice's items, easiest first, each with the level it stands for.
+struct LevelItem {
+    const char* text;
+    int level;
+};
+constexpr LevelItem kLevelItems[] = {{"Лёгкий", kLevelEasy}, {"Обычный", kLevelNormal}, {"Сильный", kLevelStrong}};
+
 void SetCaptionColor(QWidget* w, const QColor& c) {
     QPalette p = w->palette();
     p.setColor(QPalette::Active, QPalette::WindowText, c);
@@ -44,11 +51,12 @@ TOptions::TOptions(QWidget* parent)
     setFont(DialogFont(10));
     setFixedSize(495, 212);
     ui_->Prp->setCurrentWidget(ui_->Main);
+    for (const LevelItem& item : kLevelItems) ui_->Level->addItem(QString::fromUtf8(item.text), item.level);
 
     toggles_ = {ui_->CanSort, ui_->ByMast, ui_->ByDost, ui_->CRight,  ui_->CLeft,   ui_->Animate,
-                ui_->MyHint,  ui_->Statist, ui_->QStart, ui_->Sound, ui_->MyCursor, ui_->Resume};
-    focusable_ = {ui_->ResetResult, ui_->UserName, ui_->AnimationTime, ui_->FramesCount,
-                  ui_->CursorTime,  ui_->OK,       ui_->Cancel,        ui_->Help};
+                ui_->MyHint,  ui_->Statist, ui_->QStart, ui_->Sound, ui_->MyCursor, ui_->Resume, ui_->FairDeal};
+    focusable_ = {ui_->ResetResult, ui_->UserName, ui_->AnimationTime, ui_->FramesCount, ui_->CursorTime,
+                  ui_->Level,       ui_->OK,       ui_->Cancel,        ui_->Help};
     for (QAbstractButton* b : toggles_) b->setChecked(false);
     std::vector<QWidget*> watched(toggles_.begin(), toggles_.end());
     watched.insert(watched.end(), focusable_.begin(), focusable_.end());
@@ -64,6 +72,7 @@ TOptions::TOptions(QWidget* parent)
     connect(ui_->ByMast, &QAbstractButton::toggled, this, &TOptions::ApplySortRules);
     connect(ui_->ByDost, &QAbstractButton::toggled, this, &TOptions::ApplySortRules);
     connect(ui_->Animate, &QAbstractButton::toggled, this, &TOptions::ApplyAnimationRule);
+    connect(ui_->Level, &QComboBox::currentIndexChanged, this, &TOptions::ApplyLevelRule);
     connect(ui_->ResetResult, &QPushButton::clicked, this, &TOptions::ResetResultClick);
     connect(ui_->OK, &QPushButton::clicked, this, &TOptions::OKClick);
     connect(ui_->Cancel, &QPushButton::clicked, this, &TOptions::OKClick);
@@ -86,11 +95,15 @@ void TOptions::FillFrom(const Settings& cfg, const std::string& user) {
     ui_->CursorTime->setValue(cfg.CursorTime);
     ui_->MyCursor->setChecked(cfg.CfgCursor);
     ui_->Resume->setChecked(cfg.CfgResume);
+    const int level = ui_->Level->findData(cfg.Level);
+    ui_->Level->setCurrentIndex(level >= 0 ? level : ui_->Level->findData(int(kLevelNormal)));
+    ui_->FairDeal->setChecked(cfg.FairDeal);
     filledUser_ = user;
     ui_->UserName->setText(QString::fromStdString(user));
     // A changed state has already run the rules; an unchanged one may not have.
     ApplySortRules();
     ApplyAnimationRule();
+    ApplyLevelRule();
 }
 
 void TOptions::TakeInto(Settings& cfg, std::string& user) const {
@@ -109,6 +122,8 @@ void TOptions::TakeInto(Settings& cfg, std::string& user) const {
     cfg.CursorTime = ui_->CursorTime->value();
     cfg.CfgCursor = ui_->MyCursor->isChecked();
     cfg.CfgResume = ui_->Resume->isChecked();
+    cfg.Level = ui_->Level->currentData().toInt();
+    cfg.FairDeal = ui_->FairDeal->isChecked();
     // The field holds at most 30 characters; a longer name from the file that the player
     // left alone is kept whole.
     if (!ui_->UserName->isModified() && ui_->UserName->text() == QString::fromStdString(filledUser_).left(30))
@@ -134,6 +149,8 @@ void TOptions::ApplyAnimationRule() {
                        static_cast<QWidget*>(ui_->FramesCount)})
         w->setEnabled(on);
 }
+
+void TOptions::ApplyLevelRule() { ui_->FairDeal->setEnabled(ui_->Level->currentData().toInt() != kLevelEasy); }
 
 void TOptions::showEvent(QShowEvent* event) {
     // FormShow: placement, a fresh reset request, the sort rules.

@@ -46,6 +46,8 @@ public:
     void ApplySortRules();
     // AnimateClick: the animation group follows Animate.
     void ApplyAnimationRule();
+    // The easy level always deals fairly: the fair-deal box has no say then.
+    void ApplyLevelRule();
 
     template <class T>
     T* Control(const char* name) const {

@@ -2,8 +2,10 @@
 // The statistics window: a grid of figures per variant and a reset that asks first.
 #include "dialogs/statistics_window.h"
 
+#include <QComboBox>
 #include <QDate>
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -21,6 +23,15 @@ constexpr const char* kRowNames[TStatistics::kRows] = {
     "Ничьих",        "Доля побед",     "Текущая серия",
     "Самая длинная серия побед", "Самая длинная серия поражений", "Последняя игра"};
 constexpr const char* kColumnNames[TStatistics::kColumns] = {"Переводной", "Подкидной", "Всего"};
+
+// The level choice's items, easiest first, each with the level whose games it shows.
+constexpr int kAllLevels = -1;
+struct LevelItem {
+    const char* text;
+    int level;
+};
+constexpr LevelItem kLevelItems[] = {
+    {"Все уровни", kAllLevels}, {"Лёгкий", kLevelEasy}, {"Обычный", kLevelNormal}, {"Сильный", kLevelStrong}};
 
 QString DateText(const std::string& iso) {
     if (iso.empty()) return QStringLiteral("—");
@@ -64,6 +75,18 @@ TStatistics::TStatistics(GameStatistics& statistics, Dialogs& dialogs, QWidget* 
     : QDialog(parent), statistics_(statistics), dialogs_(dialogs) {
     setObjectName(QStringLiteral("Statistics"));
     setWindowTitle(QStringLiteral("Статистика"));
+    auto* levelRow = new QHBoxLayout;
+    auto* levelLabel = new QLabel(QStringLiteral("&Уровень компьютера:"), this);
+    levelChoice_ = new QComboBox(this);
+    levelChoice_->setObjectName(QStringLiteral("LevelChoice"));
+    for (const LevelItem& item : kLevelItems) levelChoice_->addItem(QString::fromUtf8(item.text), item.level);
+    levelChoice_->setAccessibleName(QStringLiteral("Уровень компьютера"));
+    levelLabel->setBuddy(levelChoice_);
+    levelRow->addWidget(levelLabel);
+    levelRow->addWidget(levelChoice_);
+    levelRow->addStretch();
+    connect(levelChoice_, &QComboBox::currentIndexChanged, this, [this] { Refresh(); });
+
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(18);
     for (int c = 0; c < kColumns; ++c) {
@@ -90,6 +113,8 @@ TStatistics::TStatistics(GameStatistics& statistics, Dialogs& dialogs, QWidget* 
     connect(close, &QPushButton::clicked, this, [this] { done(kResultOk); });
 
     auto* layout = new QVBoxLayout(this);
+    layout->addLayout(levelRow);
+    layout->addSpacing(4);
     layout->addLayout(grid);
     layout->addSpacing(8);
     layout->addWidget(buttons);
@@ -97,7 +122,10 @@ TStatistics::TStatistics(GameStatistics& statistics, Dialogs& dialogs, QWidget* 
 }
 
 void TStatistics::Refresh() {
-    const StatisticsLine* lines[kColumns] = {&statistics_.transfer, &statistics_.throwIn, &statistics_.all};
+    const int level = levelChoice_->currentData().toInt();
+    const StatisticsTable& table =
+        level >= 0 && level < kLevelCount ? statistics_.byLevel[level] : static_cast<const StatisticsTable&>(statistics_);
+    const StatisticsLine* lines[kColumns] = {&table.transfer, &table.throwIn, &table.all};
     for (int r = 0; r < kRows; ++r)
         for (int c = 0; c < kColumns; ++c) cells_[r][c]->setText(RowText(*lines[c], r));
 }
@@ -114,6 +142,7 @@ void TStatistics::ResetClick() {
     if (dialogs_.ShowModal(ask) != QMessageBox::Yes) return;
     statistics_ = GameStatistics{};
     Refresh();
+    emit statisticsReset();
 }
 
 }  // namespace durak

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics window: for each variant and for both together the games, wins, losses and
 // draws, the share won, the current streak, the longest streaks and the date of the last game,
-// with a reset button that asks first.
+// of all games or of the games at one level of the computer, with a reset button that asks first.
 #pragma once
 
 #include <QDialog>
 
 #include "files/game_statistics.h"
 
+class QComboBox;
 class QGridLayout;
 class QLabel;
 class QPushButton;
@@ -22,20 +23,27 @@ public:
     // statistics is shown and, after a confirmed reset, cleared; dialogs asks the question.
     TStatistics(GameStatistics& statistics, Dialogs& dialogs, QWidget* parent = nullptr);
 
-    // Fills the figures from the statistics.
+    // Fills the figures from the statistics, of the games the level choice shows.
     void Refresh();
     // The text in row, column (rows as kRowNames, columns: «Переводной», «Подкидной», «Всего»).
     QString Cell(int row, int column) const;
     QPushButton* ResetButton() const { return reset_; }
+    // «Все уровни», «Лёгкий», «Обычный», «Сильный»: whose games the figures count.
+    QComboBox* LevelChoice() const { return levelChoice_; }
 
     static constexpr int kRows = 9;
     static constexpr int kColumns = 3;
+
+signals:
+    // The player confirmed the reset: the statistics are cleared.
+    void statisticsReset();
 
 private:
     void ResetClick();
 
     GameStatistics& statistics_;
     Dialogs& dialogs_;
+    QComboBox* levelChoice_;
     QLabel* cells_[kRows][kColumns] = {};
     QPushButton* reset_;
 };

@@ -41,9 +41,15 @@ int StatisticsLine::SharePercent() const {
     return static_cast<int>((static_cast<long long>(wins) * 200 + games) / (2LL * games));
 }
 
-void GameStatistics::Record(int outcome, bool transferVariant, const std::string& date) {
+void StatisticsTable::Record(int outcome, bool transferVariant, const std::string& date) {
     (transferVariant ? transfer : throwIn).Record(outcome, date);
     all.Record(outcome, date);
+}
+
+void GameStatistics::Record(const FinishedGame& game) {
+    StatisticsTable::Record(game.outcome, game.transferVariant, game.date);
+    if (game.level >= 0 && game.level < kLevelCount)
+        byLevel[game.level].Record(game.outcome, game.transferVariant, game.date);
 }
 
 bool IsStatisticsDate(const std::string& text) {

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The player's record of finished games, for each variant and for both together: counts, the
-// share won, the current streak and the longest ones, and the date of the last game.
+// The player's record of finished games, for each variant and for both together, in all and for
+// each level of the computer: counts, the share won, the current streak and the longest ones, and
+// the date of the last game.
 #pragma once
 
+#include <array>
 #include <string>
+
+#include "game/settings.h"
 
 namespace durak {
 
@@ -24,12 +28,36 @@ struct StatisticsLine {
     bool operator==(const StatisticsLine&) const = default;
 };
 
-struct GameStatistics {
+// One finished game as the statistics count it.
+struct FinishedGame {
+    int outcome = 0;  // 0 draw, 1 the human won, 2 the computer won
+    bool transferVariant = true;
+    int level = kLevelNormal;  // the ComputerLevel the game was played at
+    std::string date;          // "YYYY-MM-DD"
+};
+
+struct StatisticsTable {
     StatisticsLine transfer;  // «Переводной»
     StatisticsLine throwIn;   // «Подкидной»
     StatisticsLine all;       // both together, with streaks across the variants
 
     void Record(int outcome, bool transferVariant, const std::string& date);
+    bool operator==(const StatisticsTable&) const = default;
+};
+
+inline constexpr int kLevelCount = 3;
+
+// The figures of all games together, and the same for each level (indexed by ComputerLevel), so
+// that wins against the strong player are not mixed with the others.
+struct GameStatistics : StatisticsTable {
+    std::array<StatisticsTable, kLevelCount> byLevel;
+
+    // Counts the game into the totals and into the figures of its level (none when the level is
+    // not one of the three).
+    void Record(const FinishedGame& game);
+    void Record(int outcome, bool transferVariant, const std::string& date, int level = kLevelNormal) {
+        Record(FinishedGame{outcome, transferVariant, level, date});
+    }
     bool operator==(const GameStatistics&) const = default;
 };
 

@@ -8,8 +8,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <limits>
 
+#include "files/opponent_settings.h"
+#include "files/statistics_section.h"
 #include "game/version.h"
 
 namespace fs = std::filesystem;
@@ -37,7 +38,6 @@ std::string UserConfigFolder() {
 int Clamped(int v, SettingRange r) { return std::clamp(v, r.min, r.max); }
 
 constexpr const char* kStatisticsSection = "Statistics";
-constexpr int kMaxCount = std::numeric_limits<int>::max();
 
 // Each line of the statistics under its own key prefix.
 template <typename Statistics, typename Visit>
@@ -138,6 +138,7 @@ AppSettings ReadAppSettings(const IniFile& ini, const Identity& identity) {
     s.window.maximized = ini.ReadBool("Window", "Maximized", false);
     s.window.fullScreen = ini.ReadBool("Window", "FullScreen", false);
     s.statistics = ReadStatistics(ini);
+    ReadOpponentSettings(ini, c);
     return s;
 }
 
@@ -178,39 +179,24 @@ void WriteAppSettings(IniFile& ini, const AppSettings& s, const std::string& exe
 
     // A player who has never finished a game keeps the file as it always was.
     if (s.statistics != GameStatistics{} || HasStatisticsSection(ini)) WriteStatistics(ini, s.statistics);
+    WriteOpponentSettings(ini, s.cfg);
     ini.Save();
 }
 
 GameStatistics ReadStatistics(const IniFile& ini) {
     GameStatistics out;
     ForEachStatisticsLine(out, [&ini](const std::string& prefix, StatisticsLine& line) {
-        auto count = [&](const char* key) {
-            return std::max(0, ini.ReadInteger(kStatisticsSection, prefix + key, 0));
-        };
-        line.games = count("Games");
-        line.wins = count("Wins");
-        line.losses = count("Losses");
-        line.draws = count("Draws");
-        line.streak = std::max(-kMaxCount, ini.ReadInteger(kStatisticsSection, prefix + "Streak", 0));
-        line.longestWins = count("LongestWins");
-        line.longestLosses = count("LongestLosses");
-        const std::string date = ini.ReadString(kStatisticsSection, prefix + "LastGame", "");
-        line.lastGame = IsStatisticsDate(date) ? date : "";
+        line = ReadStatisticsLine(ini, kStatisticsSection, prefix);
     });
+    ReadLevelStatistics(ini, out);
     return out;
 }
 
 void WriteStatistics(IniFile& ini, const GameStatistics& statistics) {
     ForEachStatisticsLine(statistics, [&ini](const std::string& prefix, const StatisticsLine& line) {
-        ini.WriteInteger(kStatisticsSection, prefix + "Games", line.games);
-        ini.WriteInteger(kStatisticsSection, prefix + "Wins", line.wins);
-        ini.WriteInteger(kStatisticsSection, prefix + "Losses", line.losses);
-        ini.WriteInteger(kStatisticsSection, prefix + "Draws", line.draws);
-        ini.WriteInteger(kStatisticsSection, prefix + "Streak", line.streak);
-        ini.WriteInteger(kStatisticsSection, prefix + "LongestWins", line.longestWins);
-        ini.WriteInteger(kStatisticsSection, prefix + "LongestLosses", line.longestLosses);
-        ini.WriteString(kStatisticsSection, prefix + "LastGame", line.lastGame);
+        WriteStatisticsLine(ini, kStatisticsSection, prefix, line);
     });
+    WriteLevelStatistics(ini, statistics);
 }
 
 void SaveStatistics(const std::string& settingsFile, const GameStatistics& statistics) {

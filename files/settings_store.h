@@ -58,12 +58,14 @@ SettingsPaths LocateInstalledSettingsFiles(const std::string& exePath);
 AppSettings ReadAppSettings(const IniFile& ini, const Identity& identity);
 
 // Writes the 23 keys in their fixed order, then the sections added since (the statistics once
-// there are any, or the file already has them), and saves; throws IniWriteError.
+// there are any, or the file already has them; the opponent once it is not the default), and
+// saves; throws IniWriteError.
 void WriteAppSettings(IniFile& ini, const AppSettings& s, const std::string& exePath);
 
-// The section "Statistics": an unreadable value reads as 0 (a date as none), a negative count as 0.
+// The sections "Statistics" and "StatisticsByLevel": an unreadable value reads as 0 (a date as
+// none), a negative count as 0.
 GameStatistics ReadStatistics(const IniFile& ini);
-// Writes the section "Statistics" (without saving).
+// Writes the section "Statistics", and "StatisticsByLevel" when it has something (without saving).
 void WriteStatistics(IniFile& ini, const GameStatistics& statistics);
 // Puts the section into the settings file on disk now, leaving the rest of the file as it is
 // there; for the end of every game. Throws IniWriteError.

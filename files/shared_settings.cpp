@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The settings file shared by several copies: a lock around each write and the score merged.
+// The settings file shared by several copies: a lock around each write, the score and the
+// statistics merged.
 #include "files/shared_settings.h"
 
 #include <fcntl.h>
@@ -42,8 +43,16 @@ Score ScoreLedger::Merged(const Score& onDisk, const Score& mine) const {
     return merged;
 }
 
+GameStatistics StatisticsLedger::Merged(const GameStatistics& onDisk, const GameStatistics& mine) const {
+    if (replace_) return mine;
+    GameStatistics merged = onDisk;
+    for (const FinishedGame& game : pending_) merged.Record(game);
+    return merged;
+}
+
 std::unique_ptr<IniFile> SaveSharedSettings(const SettingsPaths& paths, AppSettings& s, ScoreLedger& ledger,
-                                            const std::string& exePath, const std::string& historyText) {
+                                            StatisticsLedger& statisticsLedger, const std::string& exePath,
+                                            const std::string& historyText) {
     SettingsLock lock(paths.settingsFile);
     // A settings file that has moved to the configuration folder and was never written there
     // still stands beside the program: its lines and counters are the ones to carry over.
@@ -51,11 +60,15 @@ std::unique_ptr<IniFile> SaveSharedSettings(const SettingsPaths& paths, AppSetti
     const bool notYetMoved =
         !paths.readSettingsFrom.empty() && !std::filesystem::exists(std::filesystem::symlink_status(paths.settingsFile, ec));
     auto ini = std::make_unique<IniFile>(paths.settingsFile, notYetMoved ? paths.readSettingsFrom : paths.settingsFile);
+    const AppSettings onDisk = ReadAppSettings(*ini, Identity{});
     AppSettings merged = s;
-    merged.score = ledger.Merged(ReadAppSettings(*ini, Identity{}).score, s.score);
+    merged.score = ledger.Merged(onDisk.score, s.score);
+    merged.statistics = statisticsLedger.Merged(onDisk.statistics, s.statistics);
     WriteAppSettings(*ini, merged, exePath);
     ledger.Written(merged.score);
+    statisticsLedger.Written();
     s.score = merged.score;
+    s.statistics = merged.statistics;
     WriteHistory(paths.historyFile, historyText);
     return ini;
 }

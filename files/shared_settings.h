@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Several copies of the program may share one settings file. Each write takes a lock on it,
 // reads what the file holds at that moment and adds this copy's games not yet written to the
-// counters found there, so no copy writes its score over another's.
+// counters and statistics found there, so no copy writes its score over another's.
 #pragma once
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "files/ini_file.h"
 #include "files/settings_store.h"
@@ -49,10 +50,36 @@ private:
     bool replace_ = false;
 };
 
+// This copy's finished games not yet on disk. A write counts them, in the order they were
+// played, into the statistics the file holds then: the counts add up, and the streaks and the
+// last date continue from the file's latest game.
+class StatisticsLedger {
+public:
+    // A game this copy has finished and counted into its own statistics.
+    void Finished(const FinishedGame& game) { pending_.push_back(game); }
+    // The player cleared the statistics: the next write puts this copy's as they stand.
+    void Reset() {
+        pending_.clear();
+        replace_ = true;
+    }
+    // The statistics to write now, given what the file holds and this copy's statistics.
+    GameStatistics Merged(const GameStatistics& onDisk, const GameStatistics& mine) const;
+    // They are on disk.
+    void Written() {
+        pending_.clear();
+        replace_ = false;
+    }
+
+private:
+    std::vector<FinishedGame> pending_;
+    bool replace_ = false;
+};
+
 // The whole write-back, shared with other copies: under the lock, reads the settings file
-// afresh, merges the score into s.score, writes every key and saves, then writes the history.
-// Returns the settings file as written. Throws IniWriteError.
+// afresh, merges the score into s.score and the statistics into s.statistics, writes every key
+// and saves, then writes the history. Returns the settings file as written. Throws IniWriteError.
 std::unique_ptr<IniFile> SaveSharedSettings(const SettingsPaths& paths, AppSettings& s, ScoreLedger& ledger,
-                                            const std::string& exePath, const std::string& historyText);
+                                            StatisticsLedger& statisticsLedger, const std::string& exePath,
+                                            const std::string& historyText);
 
 }  // namespace durak

@@ -2,8 +2,10 @@
 // The options dialog: its controls, its rules and the settings' round trip through it.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -250,6 +252,123 @@ TEST_F(OptionsTest, NumberFieldsTakeTheFocusBringTypedNumbersToTheMaximumAndShow
         EXPECT_LE(digits.horizontalAdvance(spin->text()), field->contentsRect().width() - 5) << "shown whole";
         EXPECT_EQ(field->font() != dlg.font(), r.narrowed);
     }
+}
+
+TEST_F(OptionsTest, TheOpponentControlsFillTheFreeCornerOfThePageAndLeaveTheOthersWhereTheyWere) {
+    dlg.FillFrom(cfg, user);
+    dlg.show();
+    auto* tabs = dlg.Control<QTabWidget>("Prp");
+    tabs->setCurrentIndex(1);
+    auto* level = dlg.Control<QComboBox>("Level");
+    auto* label = dlg.Control<QLabel>("LLevel");
+    ASSERT_NE(level, nullptr);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), "&Уровень компьютера:");
+    EXPECT_EQ(label->buddy(), level);
+    EXPECT_EQ(Check("FairDeal")->text(), "&Честная раздача");
+    ASSERT_EQ(level->count(), 3);
+    EXPECT_EQ(level->itemText(0), "Лёгкий");
+    EXPECT_EQ(level->itemText(1), "Обычный");
+    EXPECT_EQ(level->itemText(2), "Сильный");
+    EXPECT_EQ(level->currentText(), "Обычный");
+    EXPECT_FALSE(Check("FairDeal")->isChecked());
+
+    // Screen readers hear them by their labels: the check box by its text, the choice by its own
+    // name and, as readers on this system take it, by the label it is tied to.
+    EXPECT_EQ(level->accessibleName(), "Уровень компьютера");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Check("FairDeal"))->text(QAccessible::Name), "Честная раздача");
+    bool labelled = false;
+    for (const auto& [other, relation] : QAccessible::queryAccessibleInterface(level)->relations(QAccessible::Label))
+        labelled |= other->object() == label;
+    EXPECT_TRUE(labelled);
+
+    // The dialog and the controls it had keep their places; the new ones lie on the page, in
+    // no other control's place, their captions whole.
+    EXPECT_EQ(dlg.size(), QSize(495, 212));
+    struct Place {
+        const char* name;
+        QRect rect;
+    };
+    for (const Place& p : {Place{"GB4", {7, 13, 228, 72}}, Place{"C", {264, 13, 217, 73}},
+                           Place{"L10", {8, 96, 99, 13}}, Place{"UserName", {8, 112, 225, 21}},
+                           Place{"OK", {189, 182, 91, 27}}, Place{"Help", {397, 182, 91, 27}}})
+        EXPECT_EQ(Widget(p.name)->geometry(), p.rect) << p.name;
+    const QRect page = Widget("Adv")->rect();
+    for (QWidget* added : {static_cast<QWidget*>(label), static_cast<QWidget*>(level), Widget("FairDeal")}) {
+        SCOPED_TRACE(added->objectName().toStdString());
+        EXPECT_TRUE(page.contains(added->geometry())) << "within the page " << page.height();
+        for (const char* other : {"GB4", "C", "L10", "UserName"})
+            EXPECT_FALSE(added->geometry().intersects(Widget(other)->geometry())) << other;
+    }
+    EXPECT_FALSE(label->geometry().intersects(level->geometry()));
+    EXPECT_FALSE(level->geometry().intersects(Widget("FairDeal")->geometry()));
+    const QFontMetrics metrics(label->font());
+    EXPECT_LE(metrics.horizontalAdvance(QStringLiteral("Уровень компьютера:")), label->width());
+    EXPECT_LE(QFontMetrics(level->font()).horizontalAdvance(QStringLiteral("Обычный")) + 24, level->width());
+
+    // The keyboard reaches them after the user name, the level first.
+    std::vector<QWidget*> order;
+    for (QWidget* w = Widget("UserName")->nextInFocusChain(); order.size() < 2 && w != Widget("UserName");
+         w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(&dlg) && w->isEnabled()) order.push_back(w);
+    EXPECT_EQ(order, (std::vector<QWidget*>{level, Widget("FairDeal")}));
+}
+
+struct OpponentRow {
+    int level;
+    bool fairDeal;
+    const char* shown;
+};
+
+TEST_F(OptionsTest, TheLevelAndTheFairDealGoRoundTripAndCancelKeepsThem) {
+    auto* level = dlg.Control<QComboBox>("Level");
+    for (const OpponentRow& r : {OpponentRow{kLevelNormal, false, "Обычный"}, OpponentRow{kLevelStrong, true, "Сильный"},
+                                 OpponentRow{kLevelEasy, false, "Лёгкий"}, OpponentRow{kLevelNormal, true, "Обычный"}}) {
+        SCOPED_TRACE(r.shown);
+        cfg.Level = r.level;
+        cfg.FairDeal = r.fairDeal;
+        EXPECT_TRUE(Run(
+            [&] {
+                EXPECT_EQ(level->currentText(), QString::fromUtf8(r.shown));
+                EXPECT_EQ(Check("FairDeal")->isChecked(), r.fairDeal);
+            },
+            kResultOk));
+        EXPECT_EQ(cfg.Level, r.level);
+        EXPECT_EQ(cfg.FairDeal, r.fairDeal);
+    }
+    // Every choice is taken back; Cancel takes none.
+    for (int index = 0; index < level->count(); ++index) {
+        const Settings before = cfg;
+        auto choose = [&] {
+            level->setCurrentIndex(index);
+            Check("FairDeal")->setChecked(!before.FairDeal);
+        };
+        EXPECT_FALSE(Run(choose, kResultCancel));
+        EXPECT_EQ(cfg.Level, before.Level);
+        EXPECT_EQ(cfg.FairDeal, before.FairDeal);
+        EXPECT_TRUE(Run(choose, kResultOk));
+        EXPECT_EQ(cfg.Level, level->itemData(index).toInt());
+        EXPECT_EQ(cfg.FairDeal, !before.FairDeal);
+        EXPECT_EQ(score.ScoreGames, 7);
+    }
+    // A level that is none of the three shows, and is taken back as, the normal one.
+    cfg.Level = 7;
+    EXPECT_TRUE(Run([&] { EXPECT_EQ(level->currentText(), "Обычный"); }, kResultOk));
+    EXPECT_EQ(cfg.Level, kLevelNormal);
+}
+
+TEST_F(OptionsTest, TheEasyLevelAlwaysDealsFairlySoTheBoxRestsButKeepsItsState) {
+    cfg.FairDeal = false;
+    cfg.Level = kLevelEasy;
+    dlg.FillFrom(cfg, user);
+    EXPECT_FALSE(Check("FairDeal")->isEnabled());
+    EXPECT_FALSE(Check("FairDeal")->isChecked());
+    dlg.Control<QComboBox>("Level")->setCurrentText(QStringLiteral("Сильный"));
+    EXPECT_TRUE(Check("FairDeal")->isEnabled());
+    Check("FairDeal")->click();
+    dlg.Control<QComboBox>("Level")->setCurrentText(QStringLiteral("Лёгкий"));
+    EXPECT_FALSE(Check("FairDeal")->isEnabled());
+    EXPECT_TRUE(Check("FairDeal")->isChecked()) << "the player's choice waits for another level";
 }
 
 TEST_F(OptionsTest, EscapeDoesNotCloseTheDialog) {

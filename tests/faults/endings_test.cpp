@@ -132,6 +132,31 @@ TEST(TwoCopies, BothCopiesGamesAreCounted) {
     EXPECT_EQ(OnDisk(dir.Path("durak.INI")), (Counters{10 + a.wins + b.wins, 5 + a.loses + b.loses, 26}));
 }
 
+// Three copies at once, each writing at every game's end: the statistics add up as the score
+// does, in all, per variant and for the level played, on top of what the file already held.
+TEST(ThreeCopies, TheStatisticsAddUpAsTheScoreDoes) {
+    TempFolder dir;
+    WriteFile(dir.Path("durak.INI"), kStartSettings + "[Statistics]\nTransferGames=15\nTransferWins=10\n"
+                                                      "TransferLosses=5\nAllGames=15\nAllWins=10\nAllLosses=5\n");
+    Copy first(dir, 4, "close", 31);
+    Copy second(dir, 3, "close", 32);
+    Copy third(dir, 5, "close", 33);
+    const Counters a = first.WaitUntilReady();
+    const Counters b = second.WaitUntilReady();
+    const Counters c = third.WaitUntilReady();
+    EXPECT_TRUE(first.EndedCleanly());
+    EXPECT_TRUE(second.EndedCleanly());
+    EXPECT_TRUE(third.EndedCleanly());
+    const Counters won{10 + a.wins + b.wins + c.wins, 5 + a.loses + b.loses + c.loses, 27};
+    EXPECT_EQ(OnDisk(dir.Path("durak.INI")), won);
+    const GameStatistics s = ReadStatistics(IniFile(dir.Path("durak.INI")));
+    for (const StatisticsLine& line : {s.all, s.transfer, s.byLevel[kLevelNormal].all}) {
+        EXPECT_EQ((Counters{line.wins, line.losses, line.games}), won);
+        EXPECT_EQ(line.draws, 27 - won.wins - won.loses);
+    }
+    EXPECT_EQ(s.throwIn.games, 0);
+}
+
 TEST(KillDuringWrites, TheFileIsEitherTheOldOneOrTheNewOne) {
     TempFolder dir;
     WriteFile(dir.Path("durak.INI"), kStartSettings);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -138,6 +139,116 @@ TEST_F(StatisticsSection, GarbageReadsAsZerosWhereUnreadableAndTouchesNothingEls
     EXPECT_EQ(a.statistics.throwIn.lastGame, "2026-12-16");
     EXPECT_EQ(a.statistics.all.streak, -0x7FFFFFFF);
     EXPECT_EQ(a.statistics.all.lastGame, "");
+}
+
+TEST(Statistics, EachLevelCountsItsOwnGamesAndTheTotalsCountThemAll) {
+    GameStatistics s;
+    // E easy, N normal, S strong; T transfer, P throw-in; 1 won, 2 lost, 0 draw.
+    for (const char* g : {"ST1", "NT2", "ST1", "EP1", "SP2", "NT1", "ST1", "EP0", "XT1"}) {
+        const int level = g[0] == 'E' ? kLevelEasy : g[0] == 'N' ? kLevelNormal : g[0] == 'S' ? kLevelStrong : 9;
+        s.Record(g[2] - '0', g[1] == 'T', "2026-12-16", level);
+    }
+    EXPECT_EQ(Show(FiguresOf(s.all)), Show({9, 6, 2, 1, 1, 2, 1, 67})) << "a level of none counts in the totals alone";
+    EXPECT_EQ(Show(FiguresOf(s.byLevel[kLevelStrong].all)), Show({4, 3, 1, 0, 1, 2, 1, 75}));
+    EXPECT_EQ(Show(FiguresOf(s.byLevel[kLevelStrong].transfer)), Show({3, 3, 0, 0, 3, 3, 0, 100}));
+    EXPECT_EQ(Show(FiguresOf(s.byLevel[kLevelNormal].all)), Show({2, 1, 1, 0, 1, 1, 1, 50}));
+    EXPECT_EQ(Show(FiguresOf(s.byLevel[kLevelEasy].throwIn)), Show({2, 1, 0, 1, 0, 1, 0, 50}));
+    EXPECT_EQ(s.byLevel[kLevelEasy].transfer, StatisticsLine{});
+}
+
+TEST_F(StatisticsSection, ByLevelOnlyOnceALevelOtherThanTheNormalOneIsPlayedAndThenAfterEverything) {
+    // A file from before the levels: all its games were played at the normal level.
+    WriteFile(ini(), "[Statistics]\nTransferGames=4\nTransferWins=3\nTransferLosses=1\nAllGames=4\nAllWins=3\n"
+                     "AllLosses=1\nAllStreak=2\nAllLastGame=2026-12-01\n");
+    AppSettings a = ReadAppSettings(IniFile(ini()), Identity{});
+    EXPECT_EQ(a.statistics.byLevel[kLevelNormal], static_cast<const StatisticsTable&>(a.statistics));
+    EXPECT_EQ(a.statistics.byLevel[kLevelStrong], StatisticsTable{});
+
+    // More normal games keep the file as it always was.
+    a.statistics.Record(1, true, "2026-12-16", kLevelNormal);
+    {
+        IniFile file(ini());
+        WriteAppSettings(file, a, dir.Path("durak"));
+    }
+    std::string text = ReadFile(ini());
+    EXPECT_EQ(text.find("[StatisticsByLevel]"), std::string::npos) << text;
+    EXPECT_EQ(ReadStatistics(IniFile(ini())), a.statistics);
+
+    // A strong game: the section after [Statistics], the normal and strong figures, no easy ones.
+    a.statistics.Record(2, false, "2026-12-17", kLevelStrong);
+    {
+        IniFile file(ini());
+        WriteAppSettings(file, a, dir.Path("durak"));
+    }
+    text = ReadFile(ini());
+    const auto section = text.find("[StatisticsByLevel]\nNormalTransferGames=5\nNormalTransferWins=4\n");
+    ASSERT_NE(section, std::string::npos) << text;
+    EXPECT_GT(section, text.find("[Statistics]\n"));
+    EXPECT_EQ(text.find('[', section + 1), std::string::npos) << "the last section";
+    EXPECT_NE(text.find("\nStrongThrowInGames=1\nStrongThrowInWins=0\nStrongThrowInLosses=1\n"), std::string::npos);
+    EXPECT_NE(text.find("\nStrongAllStreak=-1\n"), std::string::npos);
+    EXPECT_NE(text.find("\nAllGames=6\nAllWins=4\nAllLosses=2\n"), std::string::npos) << "the totals keep their keys";
+    EXPECT_EQ(text.find("Easy"), std::string::npos);
+    EXPECT_EQ(ReadStatistics(IniFile(ini())), a.statistics);
+
+    // A reset writes zeros over every level the file has.
+    a.statistics = GameStatistics{};
+    {
+        IniFile file(ini());
+        WriteAppSettings(file, a, dir.Path("durak"));
+    }
+    EXPECT_EQ(ReadStatistics(IniFile(ini())), GameStatistics{});
+    EXPECT_NE(ReadFile(ini()).find("\nStrongAllGames=0\n"), std::string::npos);
+}
+
+TEST_F(StatisticsSection, GarbageInTheLevelSectionReadsAsZerosAndLeavesTheTotalsAlone) {
+    WriteFile(ini(), "[Statistics]\nAllGames=7\nAllWins=5\n[StatisticsByLevel]\nStrongAllGames=-4\n"
+                     "StrongAllWins=много\nStrongAllLastGame=2026-02-30x\nEasyAllGames=3\nEasyAllStreak=-99999999999\n");
+    const GameStatistics s = ReadStatistics(IniFile(ini()));
+    EXPECT_EQ(s.all.games, 7);
+    EXPECT_EQ(s.all.wins, 5);
+    EXPECT_EQ(Show(FiguresOf(s.byLevel[kLevelStrong].all)), Show({}));
+    EXPECT_EQ(s.byLevel[kLevelStrong].all.lastGame, "");
+    EXPECT_EQ(Show(FiguresOf(s.byLevel[kLevelEasy].all)), Show({3, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(s.byLevel[kLevelNormal], StatisticsTable{}) << "the section is there: its normal figures are its own";
+}
+
+TEST(StatisticsWindow, TheLevelChoiceShowsTheGamesOfOneLevelOrOfAll) {
+    GameStatistics s;
+    for (const char* g : {"ST1", "ST1", "SP2", "NT2", "EP1"})
+        s.Record(g[2] - '0', g[1] == 'T', "2026-12-16",
+                 g[0] == 'E' ? kLevelEasy : g[0] == 'N' ? kLevelNormal : kLevelStrong);
+    FakeDialogs dialogs;
+    TStatistics window(s, dialogs);
+    QComboBox* choice = window.LevelChoice();
+    ASSERT_EQ(choice->count(), 4);
+    EXPECT_EQ(choice->currentText(), "Все уровни") << "all the games, as before the levels";
+    EXPECT_EQ(choice->accessibleName(), "Уровень компьютера");
+    struct Row {
+        const char* item;
+        const char* transfer;  // games, wins, losses
+        const char* throwIn;
+        const char* all;
+    };
+    auto figures = [&](int column) {
+        return (window.Cell(0, column) + " " + window.Cell(1, column) + " " + window.Cell(2, column)).toStdString();
+    };
+    for (const Row& r : {Row{"Все уровни", "3 2 1", "2 1 1", "5 3 2"}, Row{"Лёгкий", "0 0 0", "1 1 0", "1 1 0"},
+                         Row{"Обычный", "1 0 1", "0 0 0", "1 0 1"}, Row{"Сильный", "2 2 0", "1 0 1", "3 2 1"}}) {
+        choice->setCurrentText(QString::fromUtf8(r.item));
+        EXPECT_EQ(figures(0), r.transfer) << r.item;
+        EXPECT_EQ(figures(1), r.throwIn) << r.item;
+        EXPECT_EQ(figures(2), r.all) << r.item;
+    }
+    EXPECT_EQ(window.Cell(5, 2), "1 поражение") << "the strong level's own streak";
+
+    int resets = 0;
+    QObject::connect(&window, &TStatistics::statisticsReset, [&] { ++resets; });
+    dialogs.answer = [](QDialog&) { return int(QMessageBox::Yes); };
+    window.ResetButton()->click();
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(s, GameStatistics{});
+    EXPECT_EQ(window.Cell(0, 2), "0");
 }
 
 TEST(StatisticsWindow, ShowsEveryFigureInRussianAndResetsOnlyWhenConfirmed) {
