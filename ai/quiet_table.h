@@ -3,13 +3,17 @@
 // one call per human move, as the searching level's playouts and the strength bench need.
 #pragma once
 
+#include "game/game_state.h"
+#include "game/layout.h"
 #include "game/platform.h"
 #include "game/table_view.h"
 
 namespace durak {
 
+// Draws nothing; keeps the one field of the table's state that the rules read, the button shown.
 class QuietView : public TableView {
 public:
+    explicit QuietView(GameState& s) : s_(s) {}
     void ClearTable() override {}
     void LayoutComputerHand(int, int) override {}
     void DrawComputerCards(int, int) override {}
@@ -26,7 +30,7 @@ public:
     void FillGreen(int, int, int, int) override {}
     void DrawTableMessage(const char*) override {}
     void DrawActionButton(int) override {}
-    void ShowActionButton() override {}
+    void ShowActionButton() override { MarkButtonShown(s_); }
     void EraseActionButton() override {}
     void ShowHintTarget(int, bool) override {}
     void StopBlinking() override {}
@@ -38,6 +42,9 @@ public:
     void BuildMarkImage(CardCode) override {}
     void DrawMark(int, int) override {}
     void FRefresh() override {}
+
+private:
+    GameState& s_;
 };
 
 class QuietTimer : public Timer {

@@ -68,7 +68,8 @@ private:
 class Playouts {
 public:
     Playouts()
-        : game_(state_, cfg_, score_, view_, timer_, platform_, rng_),
+        : view_(state_),
+          game_(state_, cfg_, score_, view_, timer_, platform_, rng_),
           own_(Habit::Greedy, rng_),
           opponent_(Habit::Greedy, rng_),
           root_(own_) {
