@@ -8,6 +8,7 @@
 // The last line printed is one JSON object with the results and the times of searched decisions.
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -29,6 +30,17 @@ namespace {
 
 using namespace durak;
 using Clock = std::chrono::steady_clock;
+
+// CPU time of this thread, ms: what a decision costs on one core whatever else the machine runs.
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+struct Times {
+    std::vector<double> wall, cpu;
+};
 
 const char* const kUsage =
     "usage: durak-strength --a PLAYER --b PLAYER [--variant transfer|throwin] [--deal fair|rigged] "
@@ -143,13 +155,16 @@ private:
 // Times the searched decisions of a decider.
 class TimedStrong : public ComputerDecider {
 public:
-    TimedStrong(std::uint32_t seed, int playouts, std::vector<double>& times) : inner_(seed, playouts), times_(times) {}
+    TimedStrong(std::uint32_t seed, int playouts, Times& times) : inner_(seed, playouts), times_(times) {}
     template <class F>
     auto Timed(F f) {
         const auto start = Clock::now();
+        const double cpu = ThreadCpuMs();
         auto result = f();
-        if (inner_.LastSearched())
-            times_.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        if (inner_.LastSearched()) {
+            times_.wall.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+            times_.cpu.push_back(ThreadCpuMs() - cpu);
+        }
         return result;
     }
     int Attack(const GameState& s) override {
@@ -164,13 +179,13 @@ public:
 
 private:
     StrongDecider inner_;
-    std::vector<double>& times_;
+    Times& times_;
 };
 
 // One player for one game, in one seat.
 class Player {
 public:
-    Player(const std::string& name, std::uint32_t seed, int playouts, std::vector<double>& times)
+    Player(const std::string& name, std::uint32_t seed, int playouts, Times& times)
         : name_(name), rng_(seed), playouts_(playouts), times_(times) {
         if (name == "normal") decider_ = std::make_unique<TodaysRules>(rng_);
         else if (name == "strong") decider_ = std::make_unique<TimedStrong>(rng_.Next(), playouts, times);
@@ -185,9 +200,13 @@ public:
         if (name_ == "greedy") return ChooseByHabit(Habit::Greedy, s, legal, rng_);
         if (name_ == "random") return ChooseByHabit(Habit::Random, s, legal, rng_);
         const auto start = Clock::now();
+        const double cpu = ThreadCpuMs();
         bool searched = false;
         const HumanChoice c = StrongHumanChoice(s, rng_.Next(), playouts_, &searched);
-        if (searched) times_.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        if (searched) {
+            times_.wall.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+            times_.cpu.push_back(ThreadCpuMs() - cpu);
+        }
         return c;
     }
 
@@ -195,7 +214,7 @@ private:
     std::string name_;
     SeededRandom rng_;
     int playouts_;
-    std::vector<double>& times_;
+    Times& times_;
     std::unique_ptr<ComputerDecider> decider_;
 };
 
@@ -255,7 +274,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const Options o = *parsed;
-    std::vector<double> timesA, timesB;
+    Times timesA, timesB;
     long games = 0, aWon = 0, bWon = 0, draws = 0, unfinished = 0;
     const auto start = Clock::now();
     for (long d = 0; d < o.deals; ++d) {
@@ -283,7 +302,10 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "%ld deals: a %ld, b %ld, draws %ld (%.0f s)\n", d + 1, aWon, bWon, draws,
                          std::chrono::duration<double>(Clock::now() - start).count());
     }
-    const Percentiles pa = Measure(timesA), pb = Measure(timesB);
+    const Percentiles pa = Measure(timesA.wall), pb = Measure(timesB.wall);
+    const Percentiles ca = Measure(timesA.cpu), cb = Measure(timesB.cpu);
+    std::fprintf(stderr, "thread CPU ms per searched decision: a p50 %.3f p99 %.3f max %.3f; b p50 %.3f p99 %.3f max %.3f\n",
+                 ca.p50, ca.p99, ca.max, cb.p50, cb.p99, cb.max);
     std::printf(
         "{\"games\": %ld, \"a_won\": %ld, \"b_won\": %ld, \"draws\": %ld, "
         "\"a_decision_ms\": {\"p50\": %.3f, \"p99\": %.3f, \"max\": %.3f}, "
