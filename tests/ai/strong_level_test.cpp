@@ -138,6 +138,23 @@ TEST(StrongLevel, PositionsThatLookAlikeGetTheSameMove) {
     }
 }
 
+TEST(StrongLevel, TheHumansSeatDoesNotSeeTheComputersHandEither) {
+    // The human leads; the computer's hand changes places with cards of the stock.
+    const Layout lead{{C("6S"), C("KS"), C("8D"), C("QC"), C("7H"), C("AD")}, {}, 6, 23, C("9H"), {}, kHuman};
+    GameState a = Build(lead, HiddenCards(lead));
+    a.AttackTurn = true;
+    a.ButtonShown = false;
+    GameState b = a;
+    for (int i = 0; i < 6; ++i) std::swap(b.ComputerHand[i], b.Stock[1 + i]);
+    ASSERT_NE(FormatState(a), FormatState(b));
+    for (std::uint32_t seed : {1u, 2u, 3u}) {
+        bool searched = false;
+        const std::string move = Text(StrongHumanChoice(a, seed, kPlayouts, &searched));
+        EXPECT_TRUE(searched);
+        EXPECT_EQ(move, Text(StrongHumanChoice(b, seed, kPlayouts))) << "seed " << seed;
+    }
+}
+
 TEST(StrongLevel, TheSamePositionAndSeedGiveTheSameMove) {
     const Layout early{{C("6S"), C("KS"), C("8D"), C("QC"), C("7H"), C("AD")}, {}, 6, 23, C("9H"), {}, kComputer};
     const GameState s = Build(early, HiddenCards(early));
