@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game in progress as checked text: writing it, and reading it back field by field.
 #include "game/saved_game.h"
+#include "game/seen_cards.h"
 
 #include <map>
 #include <vector>
@@ -113,6 +114,7 @@ std::optional<GameState> ParseSavedGame(std::string_view text, std::string* erro
     const std::string opening{'|', HistoryChar(s.Stock[0]), '|'};
     if (history.substr(0, 3) != opening) return Fail(error, "history does not open with the trump card");
     s.MoveHistory = std::string(history);
+    RebuildSeenCards(s);
 
     // Fields the engine indexes by: each in its range and consistent with the others.
     if (s.Attacker != kHuman && s.Attacker != kComputer) return Fail(error, "nobody attacks");
