@@ -58,15 +58,10 @@ TForm1::TForm1(Dialogs& dialogs, const QString& programFolder, std::uint32_t see
                                               table_->ShowBuffer(buffer, view_->TakeChangedPixels());
                                           });
     sounds_ = std::make_unique<SoundPlayer>(programFolder);
-    // The engine rebuilds the caption once for each new deal, before the shuffle: the level of the
-    // options is taken for that game there, as the engine takes it.
-    platform_ = std::make_unique<QtPlatform>(dialogs_, *confirm_, table_, sounds_.get(), [this] {
-        levelInPlay_ = cfg.Level;
-        UpdateTitle();
-    });
+    platform_ = std::make_unique<QtPlatform>(dialogs_, *confirm_, table_, sounds_.get(), [this] { UpdateTitle(); });
     platform_->SetGameEndedHandler([this](int outcome) { emit gameEnded(outcome); });
     connect(this, &TForm1::gameEnded, this, [this](int outcome) {
-        lastFinished_ = {outcome, state.TransferVariant, levelInPlay_,
+        lastFinished_ = {outcome, state.TransferVariant, game_->LevelInForce(),
                          QDate::currentDate().toString(Qt::ISODate).toStdString()};
         statistics.Record(lastFinished_);
         lastGameRecord_ = state.MoveHistory;
@@ -283,7 +278,6 @@ void TForm1::FinishRunningFlight() {
 
 void TForm1::ResumeGame(const GameState& saved) {
     state = saved;
-    levelInPlay_ = cfg.Level;  // the kept game goes on at the level of the options
     SyncVariantChecks();
     timer1_.Stop();
     timer1_.SetInterval(cfg.CfgTimeAnimation);

@@ -46,7 +46,8 @@ public:
     // The last game counted into the statistics.
     const FinishedGame& LastFinishedGame() const { return lastFinished_; }
     // The level the game on the table is played at: the options' level as it was at its deal.
-    int LevelInPlay() const { return levelInPlay_; }
+    // The level the game under way is played at, as the engine took it up at the deal.
+    int LevelInPlay() const { return game_->LevelInForce(); }
     std::string GameUser, GameCompany, GameWinVer, HistoryText;
     GameState state;
 
@@ -143,7 +144,6 @@ private:
     std::unique_ptr<KeyInput> keys_;
     std::string lastGameRecord_;  // the record of the last game finished in this run
     FinishedGame lastFinished_;
-    int levelInPlay_ = kLevelNormal;
     std::string historyFile_;
     ReplayViewer* replayViewer_ = nullptr;  // made when first asked for
 };
