@@ -80,7 +80,7 @@ TEST(BoundedRead, ASettingsFileTooBigToReadIsNotReplaced) {
     struct stat st {};
     ASSERT_EQ(::stat(path.c_str(), &st), 0);
     EXPECT_EQ(static_cast<std::size_t>(st.st_size), kMaxPlayerFileBytes + 1);
-    EXPECT_EQ(ReadFile(path).substr(0, 16), "[Adv]\nFrames=9\n");
+    EXPECT_EQ(ReadFile(path).rfind("[Adv]\nFrames=9\n", 0), 0u);
 }
 
 }  // namespace
