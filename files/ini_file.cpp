@@ -155,7 +155,11 @@ std::string FirstChars(std::string_view s, std::size_t max) {
 
 std::string Reason(int error) { return std::strerror(error); }
 
-bool EndsLine(const std::string& text) { return text.empty() || text.back() == '\n' || text.back() == '\r'; }
+// Whether text ends with a whole line: in LF, or in CR when that is the file's own ending (a
+// CR before an added LF would otherwise just become a CR LF ending).
+bool EndsLine(const std::string& text, const std::string& ending) {
+    return text.empty() || text.back() == '\n' || (ending == "\r" && text.back() == '\r');
+}
 
 std::size_t KeyHash(std::uint32_t section, std::string_view name) {
     std::size_t h = 1469598103934665603ull ^ section;
@@ -325,7 +329,11 @@ void IniFile::Parse() {
     const std::string_view all(Bytes());
     std::uint32_t current = kNone;
     bool firstCopy = false;
-    lineEnding_ = "\n";
+    // New lines take the file's own ending: that of its first LF, or a lone CR in a file without any.
+    const std::size_t firstLf = all.find('\n');
+    lineEnding_ = firstLf == std::string_view::npos ? (all.find('\r') == std::string_view::npos ? "\n" : "\r")
+                  : firstLf > 0 && all[firstLf - 1] == '\r' ? "\r\n"
+                                                             : "\n";
     // Room for a key on every line of an ordinary file, so that reading it never moves or
     // rehashes the keys; a file of millions of lines grows the room as its keys come.
     const std::size_t lines = static_cast<std::size_t>(
@@ -342,10 +350,7 @@ void IniFile::Parse() {
         std::size_t begin = pos, end = brk == std::string_view::npos ? all.size() : brk;
         std::size_t next = end;
         if (brk != std::string_view::npos) next = all.substr(brk, 2) == "\r\n" ? brk + 2 : brk + 1;
-        if (pos == 0) {
-            if (brk != std::string_view::npos) lineEnding_ = std::string(all.substr(brk, next - brk));
-            if (all.substr(0, 3) == "\xEF\xBB\xBF") begin = std::min<std::size_t>(3, end);
-        }
+        if (pos == 0 && all.substr(0, 3) == "\xEF\xBB\xBF") begin = std::min<std::size_t>(3, end);
         pos = next;
 
         std::string_view line = all.substr(begin, end - begin);
@@ -476,7 +481,7 @@ std::string IniFile::Text() const {
     std::size_t copied = 0;
     for (const Patch& p : patches) {
         out.append(text, copied, p.begin - copied);
-        if (p.begin == p.end && p.begin == text.size() && !EndsLine(text)) out += lineEnding_;
+        if (p.begin == p.end && p.begin == text.size() && !EndsLine(text, lineEnding_)) out += lineEnding_;
         out += p.text;
         copied = p.end;
     }
@@ -485,7 +490,7 @@ std::string IniFile::Text() const {
     for (const Section& s : sections_) {
         if (s.insertAt != kAdded) continue;
         if (!out.empty()) {
-            if (!EndsLine(out)) out += lineEnding_;
+            if (!EndsLine(out, lineEnding_)) out += lineEnding_;
             out += lineEnding_;  // a blank line between sections
         }
         out.append("[").append(s.name).append("]").append(lineEnding_);

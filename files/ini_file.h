@@ -36,7 +36,8 @@ private:
 // header or a key inside a section are not read; a repeated section is read as if its keys
 // followed the first one's, and of a repeated key the first one counts. A byte-order mark is
 // skipped and a line that is not UTF-8 is read as Windows-1251. Lines end in LF, CR LF or a
-// lone CR alike; new lines take the ending of the file's first line.
+// lone CR alike; new lines take the ending of the file's first LF (CR LF or LF), or a lone CR in
+// a file that has no LF at all (an old Mac file).
 //
 // Writes change only the lines they write: every other line (comments, junk, repeated keys,
 // lines of another encoding, the byte-order mark) stays in place byte for byte. Save puts the
@@ -124,7 +125,7 @@ private:
     // The file's bytes as read, on the heap so that views into them survive a move.
     std::unique_ptr<std::string> text_ = std::make_unique<std::string>();
     std::vector<Write> writes_;  // in order, for a copy to repeat
-    std::string lineEnding_;  // of the file's first line; "\n" for a file without one
+    std::string lineEnding_;  // the file's own: "\n", "\r\n", or "\r" for a file without any LF
     std::string unreadable_;  // why a regular file at path could not be read: Save then refuses
     std::deque<std::string> owned_;  // decoded lines, written names and values: stable storage
     std::vector<Section> sections_;

@@ -60,8 +60,8 @@ TEST(LineEndings, AFileWithoutAFinalEndingAndMixedEndingsReadsEveryKey) {
     EXPECT_EQ(ini.ReadInteger("Score", "Games", 0), 7);
     EXPECT_EQ(ini.ReadInteger("Adv", "Frames", 0), 9);
     ini.WriteInteger("Adv", "CursorTime", 700);
-    // Added after the last line, which gets the ending of the file's first line.
-    EXPECT_EQ(ini.Text(), "[Score]\rWins=3\r\nLoses=4\nGames=7\r\r[Adv]\rFrames=9\rCursorTime=700\r");
+    // Added after the last line, with the ending of the file's first LF.
+    EXPECT_EQ(ini.Text(), "[Score]\rWins=3\r\nLoses=4\nGames=7\r\r[Adv]\rFrames=9\r\nCursorTime=700\r\n");
 }
 
 }  // namespace
