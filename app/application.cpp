@@ -7,17 +7,36 @@
 #include <QScreen>
 #include <QSessionManager>
 #include <QTimer>
+#include <cstdio>
 #include <exception>
+#include <filesystem>
 
 #include "dialogs/about.h"
 #include "dialogs/dialogs.h"
 #include "files/identity.h"
+#include "files/write_batch.h"
 #include "app/main_window.h"
 #include "files/saved_game_file.h"
 #include "app/shutdown_signals.h"
 #include "app/table_widget.h"
 
 namespace durak {
+
+namespace {
+
+// Said once, when a kept game had to be set aside (the file is renamed, so the next start is quiet).
+constexpr const char* kKeptGameSetAside =
+    "Прерванную игру продолжить не удалось: её запись повреждена или не сходится. "
+    "Файл отложен под именем %1, начата новая игра.";
+constexpr const char* kKeptGameHeldElsewhere = "прерванную игру продолжает другая запущенная копия игры";
+
+std::string Shown(const std::string& path) {
+    std::error_code ec;
+    const auto abs = std::filesystem::absolute(path, ec);
+    return ec ? path : abs.lexically_normal().string();
+}
+
+}  // namespace
 
 Application::Application(StartOptions options, Dialogs& dialogs) : options_(std::move(options)), dialogs_(dialogs) {}
 
@@ -45,6 +64,7 @@ void Application::Start() {
     IniFile::RemoveLeftovers(paths_.settingsFile);
     IniFile::RemoveLeftovers(paths_.historyFile);
     IniFile::RemoveLeftovers(paths_.savedGameFile);
+    savedGameClaim_ = std::make_unique<SavedGameClaim>(paths_.savedGameFile);
     const std::string& readFrom = paths_.readSettingsFrom.empty() ? paths_.settingsFile : paths_.readSettingsFrom;
     ini_ = std::make_unique<IniFile>(paths_.settingsFile, readFrom);
     const AppSettings read = ReadAppSettings(*ini_, ReadIdentity());
@@ -84,19 +104,32 @@ void Application::Start() {
 
     f.ShowPlaced();
     std::optional<GameState> kept;
-    if (f.cfg.CfgResume) kept = LoadSavedGame(paths_.savedGameFile);
+    std::string setAside;
+    // A kept game that another running copy has taken up stays that copy's.
+    std::error_code ec;
+    if (f.cfg.CfgResume && std::filesystem::exists(std::filesystem::symlink_status(paths_.savedGameFile, ec)) &&
+        savedGameClaim_->Take()) {
+        kept = LoadSavedGame(paths_.savedGameFile, &setAside);
+        if (!kept) savedGameClaim_->Release();
+    }
     if (kept) {
         f.ResumeGame(*kept);
         ownsSavedGame_ = true;
     } else {
+        if (!setAside.empty())
+            dialogs_.ShowMessage(&f, QString::fromUtf8(kKeptGameSetAside)
+                                         .arg(QString::fromStdString(
+                                             std::filesystem::path(paths_.savedGameFile + ".bad").filename().string())));
         f.GameNewClick();
     }
 }
 
 void Application::Finish() {
     if (!form_ || !ini_) return;
-    WriteSettings(form_->HistoryText);
-    KeepGameInProgress();
+    WriteBatch batch;
+    batch.Run([this] { WriteSettings(form_->HistoryText); });
+    batch.Run([this] { KeepGameInProgress(); });
+    batch.ThrowIfFailed();
 }
 
 void Application::WriteSettings(const std::string& historyText) {
@@ -119,7 +152,12 @@ void Application::KeepGameInProgress() {
     TForm1& f = *form_;
     f.FinishRunningFlight();
     if (f.cfg.CfgResume && f.state.GameInProgress && !f.timer1().IsActive()) {
-        if (WriteSavedGame(paths_.savedGameFile, f.state)) ownsSavedGame_ = true;
+        // Another running copy has taken up the kept game: writing over it would lose that game.
+        if (!savedGameClaim_->Take()) throw IniWriteError(Shown(paths_.savedGameFile), kKeptGameHeldElsewhere);
+        std::string reason;
+        if (!WriteSavedGame(paths_.savedGameFile, f.state, &reason))
+            throw IniWriteError(Shown(paths_.savedGameFile), reason);
+        ownsSavedGame_ = true;
     } else {
         DropSavedGame();
     }
@@ -136,16 +174,16 @@ void Application::OnGameEnded() {
 }
 
 void Application::CommitSessionData() {
+    endsUnattended_ = true;
     form_->FinishRunningFlight();
-    try {
-        WriteSettings(form_->state.MoveHistory);
-    } catch (const std::exception&) {
-        // Nobody is there to read a box while the session ends; the exit tries again.
-    }
-    KeepGameInProgress();
+    // Nobody is there to read a box while the session ends; the exit tries again and tells stderr.
+    WriteBatch batch;
+    batch.Run([this] { WriteSettings(form_->state.MoveHistory); });
+    batch.Run([this] { KeepGameInProgress(); });
 }
 
 void Application::EndBySignal() {
+    endsUnattended_ = true;
     if (QWidget* modal = QApplication::activeModalWidget()) {
         if (auto* dialog = qobject_cast<QDialog*>(modal))
             dialog->done(QDialog::Rejected);
@@ -162,6 +200,7 @@ void Application::DropSavedGame() {
     if (!ownsSavedGame_) return;
     RemoveSavedGame(paths_.savedGameFile);
     ownsSavedGame_ = false;
+    savedGameClaim_->Release();
 }
 
 int RunApplication(const StartOptions& options, Dialogs& dialogs) {
@@ -171,7 +210,8 @@ int RunApplication(const StartOptions& options, Dialogs& dialogs) {
         QApplication::exec();
         app.Finish();
     } catch (const std::exception& e) {
-        dialogs.ShowError(nullptr, QString::fromUtf8(e.what()));
+        if (app.EndsUnattended()) std::fprintf(stderr, "durak: %s\n", e.what());
+        else dialogs.ShowError(nullptr, QString::fromUtf8(e.what()));
     }
     return 0;
 }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "files/ini_file.h"
+#include "files/saved_game_claim.h"
 #include "files/settings_store.h"
 #include "files/shared_settings.h"
 #include "app/version_check.h"
@@ -37,15 +38,21 @@ public:
     // Start-up up to the first game being dealt, or a kept game taken up (the message loop is
     // the caller's).
     void Start();
-    // The write-back after the main window has closed; throws IniWriteError.
+    // The write-back after the main window has closed: the settings, the history and the kept
+    // game, each on its own, so that one failing does not cost the others; throws IniWriteError
+    // (WriteFailures when several failed) once all were tried.
     void Finish();
 
     // Writes every setting, the score (merged with other copies') and the history now; throws
     // IniWriteError.
     void WriteSettings(const std::string& historyText);
     // Keeps the game in progress in the saved-game file (when the player wants that), or
-    // removes the file this copy kept when there is nothing to keep.
+    // removes the file this copy kept when there is nothing to keep. Throws IniWriteError when
+    // the game cannot be kept (another running copy holds the kept game, or the write failed).
     void KeepGameInProgress();
+    // The program ends by a signal or with the desktop session: nobody may be there to answer
+    // a box, so a failure is told on stderr instead.
+    bool EndsUnattended() const { return endsUnattended_; }
 
     TForm1& Form() { return *form_; }
     const SettingsPaths& Paths() const { return paths_; }
@@ -68,10 +75,13 @@ private:
     ScoreLedger ledger_;
     StatisticsLedger statisticsLedger_;
     bool ownsSavedGame_ = false;  // the saved-game file holds the game this copy plays
+    std::unique_ptr<SavedGameClaim> savedGameClaim_;
+    bool endsUnattended_ = false;
     std::unique_ptr<ShutdownSignals> signals_;
 };
 
-// Start, message loop and write-back; any error is shown in the error box. Returns 0.
+// Start, message loop and write-back; any error is shown in the error box (on stderr when the
+// program ends by a signal or with the session). Returns 0.
 int RunApplication(const StartOptions& options, Dialogs& dialogs);
 
 }  // namespace durak

@@ -10,9 +10,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 
+#include "files/bounded_read.h"
 #include "files/identity.h"
 #include "files/settings_store.h"
 #include "app/table_widget.h"
@@ -242,8 +242,10 @@ void ReplayViewer::hideEvent(QHideEvent* event) {
 }
 
 std::optional<std::string> ReadHistoryRecord(const std::string& historyFile) {
-    std::ifstream in(historyFile, std::ios::binary);
-    if (!in) return std::nullopt;
+    // Never waits on a pipe nor reads a device for ever.
+    const FileBytes file = ReadBoundedFile(historyFile);
+    if (!file.bytes) return std::nullopt;
+    std::istringstream in(*file.bytes);
     std::string line, section;
     while (std::getline(in, line)) {
         const std::string t = Trimmed(line);

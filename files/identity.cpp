@@ -6,8 +6,9 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
-#include <fstream>
 #include <sstream>
+
+#include "files/bounded_read.h"
 
 namespace durak {
 
@@ -20,13 +21,7 @@ std::string Trimmed(const std::string& s) {
     return s.substr(b, e - b + 1);
 }
 
-std::string ReadFile(const char* path) {
-    std::ifstream in(path);
-    if (!in) return {};
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+std::string ReadFile(const char* path) { return ReadBoundedFile(path, 64 * 1024).bytes.value_or(std::string()); }
 
 }  // namespace
 

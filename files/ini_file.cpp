@@ -2,9 +2,7 @@
 // Reader and writer of the initialisation-file format the settings and history files use.
 #include "files/ini_file.h"
 
-#include <dirent.h>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +11,9 @@
 #include <climits>
 #include <cstring>
 #include <filesystem>
+
+#include "files/bounded_read.h"
+#include "files/temp_files.h"
 
 namespace durak {
 
@@ -154,6 +155,12 @@ std::string FirstChars(std::string_view s, std::size_t max) {
 
 std::string Reason(int error) { return std::strerror(error); }
 
+// Whether text ends with a whole line: in LF, or in CR when that is the file's own ending (a
+// CR before an added LF would otherwise just become a CR LF ending).
+bool EndsLine(const std::string& text, const std::string& ending) {
+    return text.empty() || text.back() == '\n' || (ending == "\r" && text.back() == '\r');
+}
+
 std::size_t KeyHash(std::uint32_t section, std::string_view name) {
     std::size_t h = 1469598103934665603ull ^ section;
     for (char c : name) h = (h ^ static_cast<unsigned char>(Lower(c))) * 1099511628211ull;
@@ -214,37 +221,13 @@ mode_t NewFileMode() {
     return 0666 & ~mask;
 }
 
-bool IsTempSuffix(std::string_view s) {
-    return s.size() == 6 && std::all_of(s.begin(), s.end(), [](char c) {
-               return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-           });
-}
-
-// Reads a regular file whole; anything else (missing, a device, a pipe, a folder) reads empty.
-std::string ReadRegularFile(const std::string& path) {
-    std::string text;
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return text;  // devices are never opened
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return text;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-        text.reserve(static_cast<std::size_t>(st.st_size));
-        char buffer[1 << 16];
-        for (;;) {
-            const ssize_t n = ::read(fd, buffer, sizeof buffer);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) break;
-            text.append(buffer, static_cast<std::size_t>(n));
-        }
-    }
-    ::close(fd);
-    return text;
-}
-
 }  // namespace
 
 IniWriteError::IniWriteError(const std::string& fullPath, const std::string& reason)
-    : std::runtime_error("Unable to write to " + fullPath + "\n" + reason), fullPath_(fullPath), reason_(reason) {}
+    : IniWriteError(fullPath, reason, "Не удалось записать файл " + fullPath + "\n" + reason) {}
+
+IniWriteError::IniWriteError(const std::string& fullPath, const std::string& reason, const std::string& message)
+    : std::runtime_error(message), fullPath_(fullPath), reason_(reason) {}
 
 bool ParseIniInteger(const std::string& text, int& out) {
     if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
@@ -282,11 +265,18 @@ bool ParseIniInteger(const std::string& text, int& out) {
 IniFile::IniFile(std::string path) : IniFile(path, path) {}
 
 IniFile::IniFile(std::string path, const std::string& readFrom) : path_(std::move(path)) {
-    *text_ = ReadRegularFile(readFrom);
+    FileBytes read = ReadBoundedFile(readFrom);
+    if (read.bytes) *text_ = std::move(*read.bytes);
+    // A regular file that could not be read (too big, unreadable) must not be replaced by the
+    // few keys the game would write; a pipe or a device is refused by Save on its own.
+    struct stat st {};
+    if (!read.bytes && readFrom == path_ && ::stat(readFrom.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+        unreadable_ = read.reason;
     Parse();
 }
 
-IniFile::IniFile(const IniFile& other) : path_(other.path_), text_(std::make_unique<std::string>(other.Bytes())) {
+IniFile::IniFile(const IniFile& other)
+    : path_(other.path_), text_(std::make_unique<std::string>(other.Bytes())), unreadable_(other.unreadable_) {
     Parse();
     for (const Write& w : other.writes_) WriteString(w.section, w.key, w.value);
 }
@@ -339,24 +329,28 @@ void IniFile::Parse() {
     const std::string_view all(Bytes());
     std::uint32_t current = kNone;
     bool firstCopy = false;
-    lineEnding_ = "\n";
+    // New lines take the file's own ending: that of its first LF, or a lone CR in a file without any.
+    const std::size_t firstLf = all.find('\n');
+    lineEnding_ = firstLf == std::string_view::npos ? (all.find('\r') == std::string_view::npos ? "\n" : "\r")
+                  : firstLf > 0 && all[firstLf - 1] == '\r' ? "\r\n"
+                                                             : "\n";
     // Room for a key on every line of an ordinary file, so that reading it never moves or
     // rehashes the keys; a file of millions of lines grows the room as its keys come.
-    const std::size_t lines = static_cast<std::size_t>(std::count(all.begin(), all.end(), '\n')) + 1;
+    const std::size_t lines = static_cast<std::size_t>(
+                                  std::count_if(all.begin(), all.end(), [](char c) { return c == '\n' || c == '\r'; })) +
+                              1;
     const std::size_t room = std::min<std::size_t>(lines, 1 << 20);
     keys_.reserve(room);
     std::size_t size = 16;
     while (size < room * 2) size *= 2;
     slots_.assign(size, {kNone, 0});
     for (std::size_t pos = 0; pos < all.size();) {
-        const std::size_t newline = all.find('\n', pos);
-        const std::size_t next = newline == std::string_view::npos ? all.size() : newline + 1;
-        std::size_t begin = pos, end = newline == std::string_view::npos ? all.size() : newline;
-        if (end > begin && all[end - 1] == '\r') --end;
-        if (pos == 0) {
-            if (end < newline && newline != std::string_view::npos) lineEnding_ = "\r\n";
-            if (all.substr(0, 3) == "\xEF\xBB\xBF") begin = std::min<std::size_t>(3, end);
-        }
+        // A line ends in LF, CR LF or a lone CR (an old Mac file).
+        const std::size_t brk = all.find_first_of("\r\n", pos);
+        std::size_t begin = pos, end = brk == std::string_view::npos ? all.size() : brk;
+        std::size_t next = end;
+        if (brk != std::string_view::npos) next = all.substr(brk, 2) == "\r\n" ? brk + 2 : brk + 1;
+        if (pos == 0 && all.substr(0, 3) == "\xEF\xBB\xBF") begin = std::min<std::size_t>(3, end);
         pos = next;
 
         std::string_view line = all.substr(begin, end - begin);
@@ -487,7 +481,7 @@ std::string IniFile::Text() const {
     std::size_t copied = 0;
     for (const Patch& p : patches) {
         out.append(text, copied, p.begin - copied);
-        if (p.begin == p.end && p.begin == text.size() && !text.empty() && text.back() != '\n') out += lineEnding_;
+        if (p.begin == p.end && p.begin == text.size() && !EndsLine(text, lineEnding_)) out += lineEnding_;
         out += p.text;
         copied = p.end;
     }
@@ -496,7 +490,7 @@ std::string IniFile::Text() const {
     for (const Section& s : sections_) {
         if (s.insertAt != kAdded) continue;
         if (!out.empty()) {
-            if (out.back() != '\n') out += lineEnding_;
+            if (!EndsLine(out, lineEnding_)) out += lineEnding_;
             out += lineEnding_;  // a blank line between sections
         }
         out.append("[").append(s.name).append("]").append(lineEnding_);
@@ -507,6 +501,7 @@ std::string IniFile::Text() const {
 
 void IniFile::Save() const {
     const std::string shown = FullPath(path_);
+    if (!unreadable_.empty()) throw IniWriteError(shown, unreadable_);
     std::string target;
     if (!ResolveLinks(path_, target)) throw IniWriteError(shown, Reason(ELOOP));
 
@@ -514,7 +509,7 @@ void IniFile::Save() const {
     bool exists = false;
     if (::lstat(target.c_str(), &old) == 0) {
         if (S_ISDIR(old.st_mode)) throw IniWriteError(shown, Reason(EISDIR));
-        if (!S_ISREG(old.st_mode)) throw IniWriteError(shown, "Not a regular file");
+        if (!S_ISREG(old.st_mode)) throw IniWriteError(shown, "это не обычный файл");
         if (!WritableByItsBits(old)) throw IniWriteError(shown, Reason(EACCES));
         exists = true;
     } else if (errno != ENOENT) {
@@ -522,11 +517,11 @@ void IniFile::Save() const {
     }
 
     const std::string text = Text();
-    std::string tmp = target + ".XXXXXX";
-    const int fd = ::mkstemp(tmp.data());
-    if (fd < 0) throw IniWriteError(shown, Reason(errno));
-    // Held until the file is in place, so that a start-up cleaning leftovers passes it by.
-    ::flock(fd, LOCK_EX);
+    // Locked until the file is in place, so that a start-up cleaning leftovers passes it by.
+    const TempFile temp = CreateTempFileFor(target);
+    if (temp.fd < 0) throw IniWriteError(shown, Reason(errno));
+    const int fd = temp.fd;
+    const std::string& tmp = temp.path;
 
     int error = 0;
     auto check = [&error](bool ok) {
@@ -556,31 +551,9 @@ void IniFile::Save() const {
 }
 
 void IniFile::RemoveLeftovers(const std::string& path) {
-    namespace fs = std::filesystem;
-    std::vector<std::string> names = {path};
+    RemoveTempLeftovers(path);
     std::string target;
-    if (ResolveLinks(path, target) && target != path) names.push_back(target);
-    for (const std::string& name : names) {
-        const fs::path p(name);
-        const std::string folder = p.has_parent_path() ? p.parent_path().string() : ".";
-        const std::string prefix = p.filename().string() + ".";
-        DIR* dir = ::opendir(folder.c_str());
-        if (!dir) continue;
-        while (const dirent* e = ::readdir(dir)) {
-            const std::string_view entry(e->d_name);
-            if (entry.size() != prefix.size() + 6 || entry.substr(0, prefix.size()) != prefix ||
-                !IsTempSuffix(entry.substr(prefix.size())))
-                continue;
-            const std::string full = folder + "/" + std::string(entry);
-            struct stat st {};
-            if (::lstat(full.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-            const int fd = ::open(full.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-            if (fd < 0) continue;
-            if (::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlink(full.c_str());  // no live write holds it
-            ::close(fd);
-        }
-        ::closedir(dir);
-    }
+    if (ResolveLinks(path, target) && target != path) RemoveTempLeftovers(target);
 }
 
 }  // namespace durak

@@ -13,14 +13,18 @@
 
 namespace durak {
 
-// Raised when a file cannot be written. The message names the file's full path on its first
-// line and gives the system's reason on the second.
+// Raised when a file cannot be written. The message, in Russian, names the file's full path on
+// its first line and gives the system's reason on the second.
 class IniWriteError : public std::runtime_error {
 public:
     IniWriteError(const std::string& fullPath, const std::string& reason);
 
     const std::string& FullPath() const { return fullPath_; }
     const std::string& Reason() const { return reason_; }
+
+protected:
+    // With a message of its own (several failures told together).
+    IniWriteError(const std::string& fullPath, const std::string& reason, const std::string& message);
 
 private:
     std::string fullPath_;
@@ -31,15 +35,18 @@ private:
 // Section and key names compare without regard to ASCII case. Lines that are not a section
 // header or a key inside a section are not read; a repeated section is read as if its keys
 // followed the first one's, and of a repeated key the first one counts. A byte-order mark is
-// skipped and a line that is not UTF-8 is read as Windows-1251.
+// skipped and a line that is not UTF-8 is read as Windows-1251. Lines end in LF, CR LF or a
+// lone CR alike; new lines take the ending of the file's first LF (CR LF or LF), or a lone CR in
+// a file that has no LF at all (an old Mac file).
 //
 // Writes change only the lines they write: every other line (comments, junk, repeated keys,
 // lines of another encoding, the byte-order mark) stays in place byte for byte. Save puts the
 // whole file on disk at once (a temporary file in the same folder, then a rename), so the file
 // on disk is never half-written.
 //
-// Only regular files are read and replaced: a device, a pipe or a folder reads as an empty
-// file and cannot be saved. A symbolic link is followed: its target is read and replaced and
+// Only regular files are read and replaced (read through ReadBoundedFile): a device, a pipe or
+// a folder reads as an empty file and cannot be saved; a regular file too big or unreadable to
+// read cannot be saved either, so that it is never replaced by the few keys written. A symbolic link is followed: its target is read and replaced and
 // the link stays a link.
 class IniFile {
 public:
@@ -77,8 +84,8 @@ public:
     // The text the file would hold after the writes so far.
     std::string Text() const;
 
-    // Removes the temporary files that a write of path interrupted by a kill left behind
-    // (path + "." + six letters or digits), unless a live write holds them.
+    // Removes the temporary files that a write of path interrupted by a kill left behind (named
+    // as files/temp_files.h says), unless a live write holds them.
     static void RemoveLeftovers(const std::string& path);
 
     static constexpr std::size_t kMaxText = 2047;
@@ -118,7 +125,8 @@ private:
     // The file's bytes as read, on the heap so that views into them survive a move.
     std::unique_ptr<std::string> text_ = std::make_unique<std::string>();
     std::vector<Write> writes_;  // in order, for a copy to repeat
-    std::string lineEnding_;  // of the file's first line; "\n" for a file without one
+    std::string lineEnding_;  // the file's own: "\n", "\r\n", or "\r" for a file without any LF
+    std::string unreadable_;  // why a regular file at path could not be read: Save then refuses
     std::deque<std::string> owned_;  // decoded lines, written names and values: stable storage
     std::vector<Section> sections_;
     std::unordered_map<std::string, std::uint32_t> sectionIndex_;  // by lower-case name

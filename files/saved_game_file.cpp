@@ -8,16 +8,19 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include "ai/human_choices.h"
+#include "files/bounded_read.h"
+#include "files/temp_files.h"
 #include "game/saved_game.h"
 
 namespace durak {
 
 namespace {
 
-constexpr off_t kMaxSize = 64 * 1024;  // a saved game is well under a kilobyte
+constexpr std::size_t kMaxSize = 64 * 1024;  // a saved game is well under a kilobyte
 
 bool WriteAll(int fd, const std::string& text) {
     std::size_t done = 0;
@@ -30,49 +33,38 @@ bool WriteAll(int fd, const std::string& text) {
     return true;
 }
 
-// The whole file, or nothing when it is not a regular file of a sensible size or cannot be read.
-std::optional<std::string> ReadSmallFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0) return std::nullopt;
-    struct stat st {};
-    std::optional<std::string> text;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= kMaxSize) {
-        std::string buffer(static_cast<std::size_t>(st.st_size), '\0');
-        std::size_t done = 0;
-        for (;;) {
-            if (done == buffer.size()) buffer.resize(buffer.size() + 1024);  // it grew since
-            const ssize_t n = ::read(fd, buffer.data() + done, buffer.size() - done);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) break;
-            if (n == 0) {
-                buffer.resize(done);
-                if (done <= static_cast<std::size_t>(kMaxSize)) text = std::move(buffer);
-                break;
-            }
-            done += static_cast<std::size_t>(n);
-            if (done > static_cast<std::size_t>(kMaxSize)) break;
-        }
-    }
-    ::close(fd);
-    return text;
-}
-
 void SetAside(const std::string& path) { std::rename(path.c_str(), (path + ".bad").c_str()); }
 
 }  // namespace
 
-bool WriteSavedGame(const std::string& path, const GameState& s) {
-    std::string tmp = path + ".XXXXXX";
-    const int fd = ::mkstemp(tmp.data());
-    if (fd < 0) return false;
-    bool ok = WriteAll(fd, FormatSavedGame(s));
-    ok = ::fchmod(fd, 0644) == 0 && ok;
-    ok = ::fsync(fd) == 0 && ok;
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && ::rename(tmp.c_str(), path.c_str()) == 0;
-    if (!ok) {
-        ::unlink(tmp.c_str());
+bool WriteSavedGame(const std::string& path, const GameState& s, std::string* reason) {
+    auto fail = [reason](int error) {
+        if (reason) *reason = std::strerror(error ? error : EIO);
         return false;
+    };
+    // A pipe, a device or a folder in the file's place is the player's, not ours to replace.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        if (reason) *reason = "это не обычный файл";
+        return false;
+    }
+    const TempFile temp = CreateTempFileFor(path);
+    if (temp.fd < 0) return fail(errno);
+    const int fd = temp.fd;
+    const std::string& tmp = temp.path;
+    int error = 0;
+    auto check = [&error](bool ok) {
+        if (!ok && error == 0) error = errno ? errno : EIO;
+    };
+    errno = 0;
+    check(WriteAll(fd, FormatSavedGame(s)));
+    check(::fchmod(fd, 0644) == 0);
+    check(::fsync(fd) == 0);
+    check(::close(fd) == 0);
+    if (error == 0) check(::rename(tmp.c_str(), path.c_str()) == 0);
+    if (error != 0) {
+        ::unlink(tmp.c_str());
+        return fail(error);
     }
     // The rename itself reaches the disk with the folder.
     const std::string folder = std::filesystem::path(path).parent_path().string();
@@ -86,10 +78,13 @@ bool WriteSavedGame(const std::string& path, const GameState& s) {
 std::optional<GameState> LoadSavedGame(const std::string& path, std::string* error) {
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0) return std::nullopt;  // none kept
-    std::string reason = "not a readable file";
+    // Only a regular file can be a kept game; anything else in its place is no file at all.
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    const FileBytes read = ReadBoundedFile(path, kMaxSize);
+    std::string reason = read.reason;
     std::optional<GameState> game;
-    if (const auto text = ReadSmallFile(path)) {
-        game = ParseSavedGame(*text, &reason);
+    if (read.bytes) {
+        game = ParseSavedGame(*read.bytes, &reason);
         // A sound state may still leave the human nothing to do; the game would stand still.
         if (game && LegalHumanChoices(*game).empty()) {
             game.reset();
@@ -97,7 +92,7 @@ std::optional<GameState> LoadSavedGame(const std::string& path, std::string* err
         }
     }
     if (!game) {
-        if (error) *error = reason;
+        if (error) *error = reason.empty() ? "not a readable file" : reason;
         SetAside(path);
     }
     return game;

@@ -11,6 +11,9 @@
 #include <cerrno>
 #include <climits>
 #include <filesystem>
+#include <thread>
+
+#include "files/write_batch.h"
 
 namespace durak {
 
@@ -23,10 +26,20 @@ int Added(int onDisk, int mine, int written) {
 
 }  // namespace
 
-SettingsLock::SettingsLock(const std::string& settingsFile) {
-    fd_ = ::open(PathFor(settingsFile).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+SettingsLock::SettingsLock(const std::string& settingsFile, std::chrono::milliseconds wait) {
+    fd_ = ::open(PathFor(settingsFile).c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
     if (fd_ < 0) return;
-    while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+    constexpr std::chrono::milliseconds kPoll{20};
+    const auto until = std::chrono::steady_clock::now() + wait;
+    while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR) continue;
+        if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= until) {
+            busy_ = errno == EWOULDBLOCK;
+            ::close(fd_);
+            fd_ = -1;
+            return;
+        }
+        std::this_thread::sleep_for(kPoll);
     }
 }
 
@@ -53,23 +66,32 @@ GameStatistics StatisticsLedger::Merged(const GameStatistics& onDisk, const Game
 std::unique_ptr<IniFile> SaveSharedSettings(const SettingsPaths& paths, AppSettings& s, ScoreLedger& ledger,
                                             StatisticsLedger& statisticsLedger, const std::string& exePath,
                                             const std::string& historyText) {
-    SettingsLock lock(paths.settingsFile);
-    // A settings file that has moved to the configuration folder and was never written there
-    // still stands beside the program: its lines and counters are the ones to carry over.
-    std::error_code ec;
-    const bool notYetMoved =
-        !paths.readSettingsFrom.empty() && !std::filesystem::exists(std::filesystem::symlink_status(paths.settingsFile, ec));
-    auto ini = std::make_unique<IniFile>(paths.settingsFile, notYetMoved ? paths.readSettingsFrom : paths.settingsFile);
-    const AppSettings onDisk = ReadAppSettings(*ini, Identity{});
-    AppSettings merged = s;
-    merged.score = ledger.Merged(onDisk.score, s.score);
-    merged.statistics = statisticsLedger.Merged(onDisk.statistics, s.statistics);
-    WriteAppSettings(*ini, merged, exePath);
-    ledger.Written(merged.score);
-    statisticsLedger.Written();
-    s.score = merged.score;
-    s.statistics = merged.statistics;
-    WriteHistory(paths.historyFile, historyText);
+    std::unique_ptr<IniFile> ini;
+    WriteBatch batch;
+    batch.Run([&] {
+        SettingsLock lock(paths.settingsFile);
+        if (lock.Busy())
+            throw IniWriteError(std::filesystem::absolute(paths.settingsFile).lexically_normal().string(),
+                                kSettingsBusyReason);
+        // A settings file that has moved to the configuration folder and was never written there
+        // still stands beside the program: its lines and counters are the ones to carry over.
+        std::error_code ec;
+        const bool notYetMoved = !paths.readSettingsFrom.empty() &&
+                                 !std::filesystem::exists(std::filesystem::symlink_status(paths.settingsFile, ec));
+        ini = std::make_unique<IniFile>(paths.settingsFile, notYetMoved ? paths.readSettingsFrom : paths.settingsFile);
+        const AppSettings onDisk = ReadAppSettings(*ini, Identity{});
+        AppSettings merged = s;
+        merged.score = ledger.Merged(onDisk.score, s.score);
+        merged.statistics = statisticsLedger.Merged(onDisk.statistics, s.statistics);
+        WriteAppSettings(*ini, merged, exePath);
+        ledger.Written(merged.score);
+        statisticsLedger.Written();
+        s.score = merged.score;
+        s.statistics = merged.statistics;
+    });
+    // The history is a file of its own: a settings file that cannot be written does not cost it.
+    batch.Run([&] { WriteHistory(paths.historyFile, historyText); });
+    batch.ThrowIfFailed();
     return ini;
 }
 

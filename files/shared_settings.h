@@ -4,6 +4,7 @@
 // counters and statistics found there, so no copy writes its score over another's.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,19 +16,30 @@ namespace durak {
 
 // An exclusive lock held for its lifetime on "<settings file>.lock" (a file of its own, so the
 // lock survives the settings file being replaced by its rename). Without a lock file (a folder
-// that cannot be written) it holds nothing; the write then fails on its own.
+// that cannot be written) it holds nothing; the write then fails on its own. Another process
+// holding the lock is waited for a few seconds at most: then Busy() and the write counts as
+// failed, so that neither the window nor an ending signal waits on a stuck copy.
 class SettingsLock {
 public:
-    explicit SettingsLock(const std::string& settingsFile);
+    static constexpr std::chrono::milliseconds kWait{3000};
+
+    explicit SettingsLock(const std::string& settingsFile, std::chrono::milliseconds wait = kWait);
     ~SettingsLock();
     SettingsLock(const SettingsLock&) = delete;
     SettingsLock& operator=(const SettingsLock&) = delete;
+
+    // Someone else held the lock for the whole wait.
+    bool Busy() const { return busy_; }
 
     static std::string PathFor(const std::string& settingsFile) { return settingsFile + ".lock"; }
 
 private:
     int fd_ = -1;
+    bool busy_ = false;
 };
+
+// The reason given when the lock stayed taken.
+inline constexpr const char* kSettingsBusyReason = "файл занят другой копией игры";
 
 // This copy's share of the counters: what it last wrote (or read at start), and whether the
 // player has reset the score since.
@@ -77,7 +89,8 @@ private:
 
 // The whole write-back, shared with other copies: under the lock, reads the settings file
 // afresh, merges the score into s.score and the statistics into s.statistics, writes every key
-// and saves, then writes the history. Returns the settings file as written. Throws IniWriteError.
+// and saves; then writes the history, also when the settings could not be written. Returns the
+// settings file as written. Throws IniWriteError (WriteFailures when both failed).
 std::unique_ptr<IniFile> SaveSharedSettings(const SettingsPaths& paths, AppSettings& s, ScoreLedger& ledger,
                                             StatisticsLedger& statisticsLedger, const std::string& exePath,
                                             const std::string& historyText);

@@ -9,6 +9,7 @@
 #include "game/invariant.h"
 #include "game/layout.h"
 #include "game/move_history.h"
+#include "game/record_check.h"
 #include "game/state_text.h"
 
 namespace durak {
@@ -127,6 +128,9 @@ std::optional<GameState> ParseSavedGame(std::string_view text, std::string* erro
 
     LayOut(s);
     if (const std::string fault = CheckInvariant(s); !fault.empty()) return Fail(error, fault);
+    // A record of another game (or of another moment) would be taken up silently and finish
+    // into the history as if it were this one.
+    if (const std::string mismatch = RecordMismatch(s); !mismatch.empty()) return Fail(error, mismatch);
     return s;
 }
 

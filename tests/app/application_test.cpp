@@ -137,7 +137,7 @@ TEST(Application, FailedWriteKeepsTheOldFileAndWritesNoHistory) {
             app.Finish();
             ADD_FAILURE() << "the write should have failed";
         } catch (const IniWriteError& e) {
-            EXPECT_NE(std::string(e.what()).find("Unable to write to " + folder.Path("durak.INI")), std::string::npos);
+            EXPECT_NE(std::string(e.what()).find("Не удалось записать файл " + folder.Path("durak.INI")), std::string::npos);
         }
     }
     EXPECT_EQ(ReadFile(folder.Path("durak.INI")), old);
@@ -154,7 +154,7 @@ TEST(Application, RunShowsOneErrorBoxWhenTheSettingsCannotBeWritten) {
     QTimer::singleShot(0, [] { QApplication::closeAllWindows(); });
     EXPECT_EQ(RunApplication(options, dialogs), 0);
     ASSERT_EQ(dialogs.errors.size(), 1u);
-    EXPECT_TRUE(dialogs.errors[0].contains(QStringLiteral("Unable to write to")));
+    EXPECT_TRUE(dialogs.errors[0].contains(QStringLiteral("Не удалось записать файл")));
     EXPECT_TRUE(dialogs.errors[0].contains(QStringLiteral("durak.INI")));
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game left unfinished at exit: kept beside the settings file, taken up at the next start,
-// dropped once it is over or abandoned, set aside without a word when it cannot be trusted.
+// dropped once it is over or abandoned, set aside with one word to the player when it cannot be
+// trusted, and taken up by one running copy at a time.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -193,7 +194,7 @@ TEST_F(KeptGame, AScoreResetIsNotUndoneByTheMerge) {
     EXPECT_EQ(ini.ReadInteger("Score", "Games", -1), 0);
 }
 
-TEST_F(KeptGame, ADamagedFileIsSetAsideAndANewGameDealtWithoutABox) {
+TEST_F(KeptGame, ADamagedFileIsSetAsideAndThePlayerToldOnce) {
     const std::string good = LeaveGameInProgress();
     std::string noise(300, '\0');
     SeededRandom rng(9);
@@ -203,6 +204,12 @@ TEST_F(KeptGame, ADamagedFileIsSetAsideAndANewGameDealtWithoutABox) {
     twice.replace(computer, 2, twice.substr(human, 2));
     std::string newer = good;
     newer.replace(newer.find("format=1"), 8, "format=2");
+    // The record of the same game at its deal, before the moves that led to the kept state.
+    std::string earlier = good;
+    const std::size_t record = earlier.find("history=") + 8;
+    const std::size_t firstMove = earlier.find_first_of("hc", record);
+    ASSERT_NE(firstMove, std::string::npos);
+    earlier.erase(firstMove, earlier.find('\n', record) - firstMove);
     struct Case {
         const char* name;
         std::string text;
@@ -211,6 +218,7 @@ TEST_F(KeptGame, ADamagedFileIsSetAsideAndANewGameDealtWithoutABox) {
                           {"truncated", good.substr(0, good.size() / 2)},
                           {"a card twice", twice},
                           {"a newer format", newer},
+                          {"a record that does not lead to the state", earlier},
                           {"empty", ""}};
     for (const Case& c : cases) {
         WriteFile(Sav(), c.text);
@@ -221,9 +229,52 @@ TEST_F(KeptGame, ADamagedFileIsSetAsideAndANewGameDealtWithoutABox) {
         EXPECT_FALSE(fs::exists(Sav())) << c.name;
         EXPECT_EQ(ReadFile(Sav() + ".bad"), c.text) << c.name << ": set aside as it was";
         EXPECT_EQ(dialogs.shown, 0) << c.name;
-        EXPECT_TRUE(dialogs.messages.empty() && dialogs.errors.empty()) << c.name;
+        EXPECT_TRUE(dialogs.errors.empty()) << c.name;
+        ASSERT_EQ(dialogs.messages.size(), 1u) << c.name << ": the player is told";
+        EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("Прерванную игру продолжить не удалось")))
+            << dialogs.messages[0].toStdString();
+        EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("durak.SAV.bad"))) << dialogs.messages[0].toStdString();
         s.Form().close();
     }
+    FakeDialogs dialogs;
+    Session next(folder, dialogs);
+    EXPECT_TRUE(dialogs.messages.empty()) << "told once: the file set aside says nothing more";
+    next.Form().close();
+}
+
+TEST_F(KeptGame, ASecondCopyLeavesTheGameAnotherRunningCopyHasTakenUp) {
+    const std::string kept = LeaveGameInProgress();
+    FakeDialogs dialogs;
+    auto firstCopy = std::make_unique<Session>(folder, dialogs);
+    Session& first = *firstCopy;
+    ASSERT_EQ(FormatSavedGame(first.Form().state), kept) << "the first copy takes the game up";
+    {
+        FakeDialogs secondDialogs;
+        Session second(folder, secondDialogs, 99);
+        EXPECT_NE(FormatSavedGame(second.Form().state), kept) << "the second deals a game of its own";
+        EXPECT_TRUE(second.Form().state.GameInProgress);
+        SeededRandom rng(3);
+        second.Move(rng);
+        second.Form().close();
+        try {
+            second.app.Finish();
+            ADD_FAILURE() << "the second copy wrote over the game the first plays";
+        } catch (const IniWriteError& e) {
+            EXPECT_EQ(e.FullPath(), Sav());
+        }
+        EXPECT_EQ(ReadFile(Sav()), kept) << "the first copy's game stays";
+    }
+    // Once the first copy lets its game go, the file is free for whoever keeps one next.
+    SeededRandom rng(6);
+    first.Move(rng);
+    const std::string moved = FormatSavedGame(first.Form().state);
+    first.Exit();
+    firstCopy.reset();  // the copy ends
+    EXPECT_EQ(ReadFile(Sav()), moved);
+    FakeDialogs thirdDialogs;
+    Session third(folder, thirdDialogs, 7);
+    EXPECT_EQ(FormatSavedGame(third.Form().state), moved);
+    EXPECT_TRUE(thirdDialogs.messages.empty());
 }
 
 }  // namespace

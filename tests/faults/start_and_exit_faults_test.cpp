@@ -13,6 +13,7 @@
 
 #include "app/application.h"
 #include "app/main_window.h"
+#include "files/saved_game_claim.h"
 #include "files/shared_settings.h"
 #include "sound/sound_player.h"
 #include "game/invariant.h"
@@ -158,9 +159,10 @@ TEST(UnwritableSettings, AFailedWriteAtExitGivesOneBoxAndLeavesTheOldFilesIntact
     EXPECT_EQ(ReadFile(dir.Path("durak.INI")), oldSettings);
     EXPECT_EQ(ReadFile(dir.Path("durak.LOG")), oldHistory);
     int files = 0;
-    // The lock file that copies sharing the settings take turns on is no leftover.
+    // The lock files that copies sharing the settings and the kept game take turns on are no leftovers.
     for (const auto& entry : std::filesystem::directory_iterator(dir.Root()))
-        files += entry.path() != SettingsLock::PathFor(dir.Path("durak.INI"));
+        files += entry.path() != SettingsLock::PathFor(dir.Path("durak.INI")) &&
+                 entry.path() != SavedGameClaim::PathFor(dir.Path("durak.SAV"));
     EXPECT_EQ(files, 2) << "a temporary file was left behind";
 }
 
@@ -192,7 +194,7 @@ TEST_P(SettingsNotAFile, StartsAndEndsWithOneBoxNamingIt) {
     ASSERT_TRUE(started.has_value());
     EXPECT_EQ(started->CfgFrames, Settings{}.CfgFrames);
     ASSERT_EQ(dialogs.errors.size(), 1u);
-    EXPECT_EQ(dialogs.errors[0].toStdString(), "Unable to write to " + path + "\nNot a regular file");
+    EXPECT_EQ(dialogs.errors[0].toStdString(), "Не удалось записать файл " + path + "\nэто не обычный файл");
     struct stat st {};
     ASSERT_EQ(::lstat(path.c_str(), &st), 0);
     EXPECT_TRUE(GetParam().links ? S_ISLNK(st.st_mode) : S_ISFIFO(st.st_mode));
@@ -209,14 +211,15 @@ INSTANTIATE_TEST_SUITE_P(Files, SettingsNotAFile,
 // and nothing else (the game left unfinished at this exit is kept in durak.SAV).
 TEST(InterruptedWrite, TheNextStartRemovesItsLeftovers) {
     TempFolder dir;
-    for (const char* name : {"durak.INI.Xy12Ab", "durak.LOG.000000", "durak.INI.lock", "notes.txt"})
+    for (const char* name : {".durak-temp.durak.INI.Xy12Ab", ".durak-temp.durak.LOG.000000", "durak.INI.lock", "notes.txt"})
         WriteFile(dir.Path(name), "left");
     ScriptedDialogs dialogs;
     EXPECT_EQ(RunAndClose(OptionsIn(dir, dir.Path("durak")), dialogs), 0);
     EXPECT_TRUE(dialogs.errors.empty());
     std::set<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(dir.Root())) names.insert(entry.path().filename());
-    EXPECT_EQ(names, (std::set<std::string>{"durak.INI", "durak.INI.lock", "durak.LOG", "durak.SAV", "notes.txt"}));
+    EXPECT_EQ(names, (std::set<std::string>{"durak.INI", "durak.INI.lock", "durak.LOG", "durak.SAV", "durak.SAV.lock",
+                                            "notes.txt"}));
 }
 
 }  // namespace

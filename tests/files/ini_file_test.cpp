@@ -250,7 +250,7 @@ TEST(IniFile, AFolderThatCannotHoldTheFileRaisesAnErrorNamingIt) {
         ini.Save();
         FAIL() << "no error";
     } catch (const IniWriteError& e) {
-        EXPECT_EQ(std::string(e.what()), "Unable to write to " + path + "\n" + std::strerror(ENOTDIR));
+        EXPECT_EQ(std::string(e.what()), "Не удалось записать файл " + path + "\n" + std::strerror(ENOTDIR));
         EXPECT_EQ(e.FullPath(), path);
     }
 }
@@ -294,12 +294,12 @@ struct NotAFileCase {
 TEST(IniFile, OnlyRegularFilesAreReadAndReplaced) {
     const std::vector<NotAFileCase> cases = {
         {"pipe", [](const TempFolder&, const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
-         "Not a regular file"},
+         "это не обычный файл"},
         {"link to /dev/zero", [](const TempFolder&, const std::string& p) { ASSERT_EQ(::symlink("/dev/zero", p.c_str()), 0); },
-         "Not a regular file"},
+         "это не обычный файл"},
         {"link to /dev/urandom",
          [](const TempFolder&, const std::string& p) { ASSERT_EQ(::symlink("/dev/urandom", p.c_str()), 0); },
-         "Not a regular file"},
+         "это не обычный файл"},
         {"folder", [](const TempFolder&, const std::string& p) { std::filesystem::create_directory(p); },
          std::strerror(EISDIR)},
     };
@@ -407,19 +407,29 @@ TEST(IniFile, ANewFileGetsOrdinaryBits) {
     EXPECT_EQ(ModeOf(dir.Path("durak.INI")) & 07777, 0644u);
 }
 
-// Only the writer's own temporary names go, and not while a live write holds one.
+// Only the writer's own temporary names go (a prefix of ours that no player uses), and not
+// while a live write holds one; names a player may give a copy of a file all stay.
 TEST(IniFile, LeftoversOfAnInterruptedWriteAreRemoved) {
     TempFolder dir;
-    const std::vector<std::string> leftovers = {"durak.INI.a1B2c3", "durak.INI.ZZZZZZ", "durak.LOG.x9y8z7",
-                                                "target.INI.abc123"};
-    const std::vector<std::string> others = {"durak.INI",        "durak.INI.lock",  "durak.INI.abc12",
-                                             "durak.INI.abc1234", "durak.INI.ab-123", "other.INI.abc123",
-                                             "durak.INI.held00", "durak.LOG"};
+    const std::string ours = ".durak-temp.";
+    const std::vector<std::string> leftovers = {ours + "durak.INI.a1B2c3", ours + "durak.INI.ZZZZZZ",
+                                                ours + "durak.LOG.x9y8z7", ours + "target.INI.abc123"};
+    const std::vector<std::string> others = {"durak.INI",
+                                             "durak.INI.lock",
+                                             "durak.INI.a1B2c3",
+                                             "durak.INI.backup",
+                                             "durak.LOG.before",
+                                             ours + "durak.INI.abc12",
+                                             ours + "durak.INI.abc1234",
+                                             ours + "durak.INI.ab-123",
+                                             ours + "other.INI.abc123",
+                                             ours + "durak.INI.held00",
+                                             "durak.LOG"};
     for (const auto& name : leftovers) WriteFile(dir.Path(name), "half");
     for (const auto& name : others) WriteFile(dir.Path(name), "keep");
-    std::filesystem::create_directory(dir.Path("durak.INI.folder"));
+    std::filesystem::create_directory(dir.Path(ours + "durak.INI.folder"));
     ASSERT_EQ(::symlink("target.INI", dir.Path("link.INI").c_str()), 0);  // the link's target's leftovers go too
-    const int held = ::open(dir.Path("durak.INI.held00").c_str(), O_RDONLY);
+    const int held = ::open(dir.Path(ours + "durak.INI.held00").c_str(), O_RDONLY);
     ASSERT_EQ(::flock(held, LOCK_EX), 0);
 
     IniFile::RemoveLeftovers(dir.Path("durak.INI"));
@@ -429,7 +439,7 @@ TEST(IniFile, LeftoversOfAnInterruptedWriteAreRemoved) {
 
     for (const auto& name : leftovers) EXPECT_FALSE(std::filesystem::exists(dir.Path(name))) << name;
     for (const auto& name : others) EXPECT_EQ(ReadFile(dir.Path(name)), "keep") << name;
-    EXPECT_TRUE(std::filesystem::is_directory(dir.Path("durak.INI.folder")));
+    EXPECT_TRUE(std::filesystem::is_directory(dir.Path(ours + "durak.INI.folder")));
 }
 
 }  // namespace

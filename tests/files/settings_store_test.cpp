@@ -267,7 +267,7 @@ TEST(SettingsFiles, AFailedSettingsWriteNamesTheFileAndWritesNoHistory) {
         SaveAllSettings(file, s, dir.Path("plain") + "/durak", dir.Path("durak.LOG"), "h1");
         FAIL() << "no error";
     } catch (const IniWriteError& e) {
-        EXPECT_EQ(std::string(e.what()), "Unable to write to " + path + "\n" + std::strerror(ENOTDIR));
+        EXPECT_EQ(std::string(e.what()), "Не удалось записать файл " + path + "\n" + std::strerror(ENOTDIR));
     }
     struct stat st {};
     EXPECT_NE(stat(dir.Path("durak.LOG").c_str(), &st), 0);

@@ -188,9 +188,26 @@ std::string WithValue(std::string text, const std::string& key, const std::strin
     return text;
 }
 
+// The record of another deal that turned up the same trump, at rest after its deal.
+std::string OtherDealsRecord(const GameState& s) {
+    for (std::uint32_t seed = 6; seed < 2000; ++seed) {
+        Table t(seed, true, false);
+        t.game.GameNewClick();
+        while (!t.AtRest()) t.Step();
+        if (t.state.Stock[0] == s.Stock[0] && t.state.MoveHistory != s.MoveHistory) return t.state.MoveHistory;
+    }
+    ADD_FAILURE() << "no other deal with this trump";
+    return s.MoveHistory;
+}
+
 TEST(SavedGame, DamagedTextsAreRefused) {
     const GameState s = GameAtRest();
     const std::string good = FormatSavedGame(s);
+    // The same game at its next moment of rest.
+    Table later(5, true, false);
+    later.game.GameNewClick();
+    while (!later.AtRest() || later.state.MoveHistory == s.MoveHistory) later.Step();
+    const std::string laterText = FormatSavedGame(later.state);
     ASSERT_TRUE(ParseSavedGame(good));
     const std::string human = CardText(s.HumanHand[0]), computer = CardText(s.ComputerHand[0]);
     struct Case {
@@ -219,6 +236,10 @@ TEST(SavedGame, DamagedTextsAreRefused) {
         {"a foreign character in the record", Replaced(good, "history=|", "history=|\x01")},
         {"a record of another trump", Replaced(good, "history=|", "history=|" + std::string(1, char(48 + (s.Stock[0] % 36) + 1)))},
         {"the last line cut", good.substr(0, good.size() - 1)},
+        {"the record of another deal with the same trump",
+         Replaced(good, "history=" + s.MoveHistory, "history=" + OtherDealsRecord(s))},
+        {"the record of an earlier moment", Replaced(laterText, "history=" + later.state.MoveHistory, "history=" + s.MoveHistory)},
+        {"the record of a later moment", Replaced(good, "history=" + s.MoveHistory, "history=" + later.state.MoveHistory)},
     };
     for (const Case& c : cases) {
         std::string error;
