@@ -45,6 +45,7 @@ void Application::Start() {
     IniFile::RemoveLeftovers(paths_.settingsFile);
     IniFile::RemoveLeftovers(paths_.historyFile);
     IniFile::RemoveLeftovers(paths_.savedGameFile);
+    IniFile::RemoveLeftovers(paths_.archiveFile);
     const std::string& readFrom = paths_.readSettingsFrom.empty() ? paths_.settingsFile : paths_.readSettingsFrom;
     ini_ = std::make_unique<IniFile>(paths_.settingsFile, readFrom);
     const AppSettings read = ReadAppSettings(*ini_, ReadIdentity());
@@ -58,6 +59,7 @@ void Application::Start() {
     f.GameWinVer = read.winVer;
     f.statistics = read.statistics;
     f.SetHistoryFile(paths_.historyFile);
+    f.SetArchiveFile(paths_.archiveFile);
     f.SyncVariantChecks();
     f.ApplyCursorTime();
     f.ApplySound();
@@ -94,6 +96,7 @@ void Application::Start() {
 void Application::Finish() {
     if (!form_ || !ini_) return;
     WriteSettings(form_->HistoryText);
+    ArchiveFinishedGames();
     KeepGameInProgress();
 }
 
@@ -123,18 +126,30 @@ void Application::KeepGameInProgress() {
 }
 
 void Application::OnGameEnded() {
+    if (!form_->FinishedGames().empty()) unarchived_.push_back(form_->FinishedGames().back());
     try {
         WriteSettings(form_->state.MoveHistory);
     } catch (const std::exception&) {
         // The exit writes again and shows the error then; a box after every game would not help.
     }
+    try {
+        ArchiveFinishedGames();
+    } catch (const std::exception&) {
+        // Kept for the next game's end or the exit, as above.
+    }
     DropSavedGame();
+}
+
+void Application::ArchiveFinishedGames() {
+    AppendToGameArchive(paths_.settingsFile, paths_.archiveFile, unarchived_);
+    unarchived_.clear();
 }
 
 void Application::CommitSessionData() {
     form_->FinishRunningFlight();
     try {
         WriteSettings(form_->state.MoveHistory);
+        ArchiveFinishedGames();
     } catch (const std::exception&) {
         // Nobody is there to read a box while the session ends; the exit tries again.
     }

@@ -22,6 +22,8 @@
 #include "dialogs/options_exchange.h"
 #include "app/program_icon.h"
 #include "app/replay_viewer.h"
+#include "app/viewed_games.h"
+#include "files/history_file.h"
 #include "dialogs/statistics_window.h"
 #include "sound/sound_player.h"
 #include "app/table_widget.h"
@@ -62,8 +64,11 @@ TForm1::TForm1(Dialogs& dialogs, const QString& programFolder, std::uint32_t see
     platform_->SetGameEndedHandler([this](int outcome) { emit gameEnded(outcome); });
     connect(this, &TForm1::gameEnded, this, [this](int outcome) {
         statistics.Record(outcome, state.TransferVariant, QDate::currentDate().toString(Qt::ISODate).toStdString());
-        lastGameRecord_ = state.MoveHistory;
+        finishedGames_.push_back({QDate::currentDate().toString(Qt::ISODate).toStdString(), state.TransferVariant,
+                                  gameLevel_, outcome, state.MoveHistory});
+        gameLevel_ = cfg.Level;  // the next deal follows at once
     });
+    connect(this, &TForm1::gameDealt, this, [this] { gameLevel_ = cfg.Level; });
     game_ = std::make_unique<Game>(state, cfg, score, *view_, timer1_, *platform_, rng_);
     input_ = std::make_unique<MouseInput>(*game_);
     table_->SetInput(input_.get());
@@ -276,6 +281,7 @@ void TForm1::FinishRunningFlight() {
 
 void TForm1::ResumeGame(const GameState& saved) {
     state = saved;
+    gameLevel_ = cfg.Level;  // the kept game does not say; the options have not changed since
     SyncVariantChecks();
     timer1_.Stop();
     timer1_.SetInterval(cfg.CfgTimeAnimation);
@@ -371,13 +377,10 @@ void TForm1::GameStatisticsClick() {
 void TForm1::GameReplayClick() {
     if (!replayViewer_) replayViewer_ = new ReplayViewer(this);
     replayViewer_->SetSettings(cfg);
-    if (!lastGameRecord_.empty()) {
-        replayViewer_->ShowRecord(lastGameRecord_, QStringLiteral("последняя игра"));
-    } else {
-        const auto record = ReadHistoryRecord(historyFile_);
-        replayViewer_->ShowRecord(record.value_or(std::string()),
-                                  QFileInfo(QString::fromStdString(historyFile_)).fileName());
-    }
+    replayViewer_->ShowGames(
+        LastGamesToView(ReadGameArchive(archiveFile_), finishedGames_, HistoryGames(ReadHistoryFile(historyFile_)),
+                        QFileInfo(QString::fromStdString(historyFile_)).fileName(), state.MoveHistory),
+        QStringLiteral("Законченных игр пока нет."));
     replayViewer_->show();
     replayViewer_->raise();
     replayViewer_->activateWindow();
