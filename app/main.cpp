@@ -106,6 +106,8 @@ int main(int argc, char** argv) {
     const durak::InstallLayout layout =
         durak::FindInstallLayout(QFileInfo(QApplication::applicationFilePath()).absolutePath());
     const std::string exePath = QFileInfo(QApplication::applicationFilePath()).absoluteFilePath().toStdString();
+    FirstPaintProbe probe;
+    if (qEnvironmentVariableIntValue("DURAK_EXIT_AT_FIRST_PAINT") == 1) app.installEventFilter(&probe);
     if (!cl.replayFile.empty()) return durak::RunReplayViewer(cl.replayFile, exePath, layout.installed);
 
     durak::StartOptions options;
@@ -116,8 +118,6 @@ int main(int argc, char** argv) {
     const QByteArray today = qgetenv("DURAK_TODAY");
     if (int y, m, d; !today.isEmpty() && std::sscanf(today.constData(), "%d-%d-%d", &y, &m, &d) == 3)
         options.today = {y, m, d};
-    FirstPaintProbe probe;
-    if (qEnvironmentVariableIntValue("DURAK_EXIT_AT_FIRST_PAINT") == 1) app.installEventFilter(&probe);
     options.seed = cl.seed;
     durak::QtDialogs dialogs;
     return durak::RunApplication(options, dialogs);

@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDate>
+#include <QString>
 #include <array>
 #include <cerrno>
 #include <cstdlib>
@@ -48,6 +50,10 @@ std::string_view NextField(std::string_view& line) {
     return field;
 }
 
+bool IsDate(const std::string& text) {
+    return IsStatisticsDate(text) && QDate::fromString(QString::fromStdString(text), Qt::ISODate).isValid();
+}
+
 int WinnerOutcome(int winner) { return winner == kHuman ? 1 : winner == kComputer ? 2 : 0; }
 
 std::string FullPath(const std::string& path) {
@@ -74,8 +80,10 @@ void WriteAtomically(const std::string& path, const std::string& text) {
     const std::string shown = FullPath(path);
     std::error_code ec;
     std::string target = path;
-    if (std::filesystem::is_symlink(path, ec)) target = std::filesystem::weakly_canonical(path, ec).string();
-    if (ec) throw IniWriteError(shown, std::strerror(ELOOP));
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec))) {
+        target = std::filesystem::weakly_canonical(path, ec).string();
+        if (ec) throw IniWriteError(shown, std::strerror(ELOOP));
+    }
     struct stat old {};
     const bool exists = ::stat(target.c_str(), &old) == 0;
     if (exists && S_ISDIR(old.st_mode)) throw IniWriteError(shown, std::strerror(EISDIR));
@@ -140,7 +148,7 @@ std::optional<ArchivedGame> ParseArchiveLine(std::string_view line) {
     const std::string_view variant = NextField(line);
     game.level = WordIndex(NextField(line), kLevelWords);
     game.outcome = WordIndex(NextField(line), kResultWords);
-    if (!IsStatisticsDate(game.date) || (variant != "transfer" && variant != "throwin") || game.level < 0 ||
+    if (!IsDate(game.date) || (variant != "transfer" && variant != "throwin") || game.level < 0 ||
         game.outcome < 0 || line.empty() || line.find(' ') != std::string_view::npos)
         return std::nullopt;
     game.transferVariant = variant == "transfer";
