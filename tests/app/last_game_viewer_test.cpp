@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDate>
 #include <QKeyEvent>
 #include <optional>
 
@@ -12,6 +13,7 @@
 #include "app/application.h"
 #include "app/main_window.h"
 #include "app/replay_viewer.h"
+#include "files/game_archive.h"
 #include "files/ini_file.h"
 #include "game/replay.h"
 #include "tests/support/fake_dialogs.h"
@@ -160,6 +162,25 @@ TEST(LastGameViewer, PageUpAndPageDownStepThroughTheGamesFinishedInEveryRun) {
     Press(v, Qt::Key_PageUp);
     EXPECT_TRUE(ShowsGame(v, games[2]));
     last.Exit();
+}
+
+TEST(LastGameViewer, EachGameIsArchivedAsItEndsWithTheLevelItBeganWith) {
+    TempFolder folder;
+    FakeDialogs dialogs;
+    ProgramRun run(folder, dialogs, 31);
+    std::vector<int> outcomes;
+    QObject::connect(&run.Form(), &TForm1::gameEnded, &run.Form(), [&outcomes](int outcome) { outcomes.push_back(outcome); });
+    run.Form().cfg.Level = kLevelStrong;  // changed in the middle of the first game: counts from the next
+    run.FinishAGame(1);
+    ASSERT_EQ(ReadGameArchive(folder.Path("durak.GAMES")).size(), 1u) << "written as the game ended";
+    run.FinishAGame(2);
+    const std::vector<ArchivedGame> games = ReadGameArchive(folder.Path("durak.GAMES"));
+    ASSERT_EQ(games.size(), 2u);
+    const std::string today = QDate::currentDate().toString(Qt::ISODate).toStdString();
+    EXPECT_EQ(games[0], (ArchivedGame{today, run.Form().state.TransferVariant, kLevelNormal, outcomes[0], run.finished[0]}));
+    EXPECT_EQ(games[1], (ArchivedGame{today, run.Form().state.TransferVariant, kLevelStrong, outcomes[1], run.finished[1]}));
+    run.Exit();
+    EXPECT_EQ(ReadGameArchive(folder.Path("durak.GAMES")), games) << "the exit adds nothing unfinished";
 }
 
 TEST(LastGameViewer, EveryGameOfAHistoryFileWithSeveralIsReached) {
