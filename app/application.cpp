@@ -96,8 +96,8 @@ void Application::Start() {
 void Application::Finish() {
     if (!form_ || !ini_) return;
     WriteSettings(form_->HistoryText);
-    ArchiveFinishedGames();
     KeepGameInProgress();
+    ArchiveFinishedGames();  // only games whose write failed at their end are left for now
 }
 
 void Application::WriteSettings(const std::string& historyText) {

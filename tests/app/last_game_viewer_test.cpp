@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QKeyEvent>
+#include <filesystem>
 #include <optional>
 
 #include "ai/human_choices.h"
@@ -181,6 +182,29 @@ TEST(LastGameViewer, EachGameIsArchivedAsItEndsWithTheLevelItBeganWith) {
     EXPECT_EQ(games[1], (ArchivedGame{today, run.Form().state.TransferVariant, kLevelStrong, outcomes[1], run.finished[1]}));
     run.Exit();
     EXPECT_EQ(ReadGameArchive(folder.Path("durak.GAMES")), games) << "the exit adds nothing unfinished";
+}
+
+TEST(LastGameViewer, AGameTheArchiveCouldNotTakeAtItsEndIsWrittenAtExit) {
+    for (const bool writableAtExit : {true, false}) {
+        TempFolder folder;
+        const std::string archive = folder.Path("durak.GAMES");
+        WriteFile(archive, "");
+        std::filesystem::permissions(archive, std::filesystem::perms::owner_read);
+        FakeDialogs dialogs;
+        ProgramRun run(folder, dialogs, 41);
+        run.FinishAGame(1);
+        EXPECT_EQ(ReadFile(archive), "") << "read-only";
+        if (writableAtExit) std::filesystem::permissions(archive, std::filesystem::perms::owner_all);
+        run.Form().close();
+        if (writableAtExit) {
+            run.app.Finish();
+            ASSERT_EQ(ReadGameArchive(archive).size(), 1u);
+            EXPECT_EQ(ReadGameArchive(archive)[0].record, run.finished[0]);
+        } else {
+            EXPECT_THROW(run.app.Finish(), IniWriteError);
+        }
+        EXPECT_TRUE(std::filesystem::exists(folder.Path("durak.SAV"))) << "the next deal is kept all the same";
+    }
 }
 
 TEST(LastGameViewer, EveryGameOfAHistoryFileWithSeveralIsReached) {
