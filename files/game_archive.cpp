@@ -10,6 +10,7 @@
 
 #include <QDate>
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdlib>
@@ -122,17 +123,6 @@ void WriteAtomically(const std::string& path, const std::string& text) {
 
 }  // namespace
 
-// The games of the file; returns the errno that kept it from being read, or 0.
-static int ReadArchive(const std::string& path, std::vector<ArchivedGame>& games) {
-    std::string text;
-    if (const int error = ReadWholeFile(path, kMaxArchiveSize, text)) return error;
-    for (const std::string_view line : Lines(text)) {
-        if (line.empty() || line.front() == '#') continue;
-        if (auto game = ParseArchiveLine(line)) games.push_back(std::move(*game));
-    }
-    return 0;
-}
-
 std::string FormatArchiveLine(const ArchivedGame& game) {
     const auto word = [](const std::array<const char*, 3>& words, int i) {
         return std::string(words[static_cast<std::size_t>(i >= 0 && i < 3 ? i : 0)]);
@@ -141,7 +131,8 @@ std::string FormatArchiveLine(const ArchivedGame& game) {
            " " + word(kResultWords, game.outcome) + " " + game.record;
 }
 
-std::optional<ArchivedGame> ParseArchiveLine(std::string_view line) {
+// The fields of a line, the record only looked at for its characters.
+static std::optional<ArchivedGame> ParseArchiveFields(std::string_view line) {
     if (line.size() > kMaxLine) return std::nullopt;
     ArchivedGame game;
     game.date = std::string(NextField(line));
@@ -149,20 +140,39 @@ std::optional<ArchivedGame> ParseArchiveLine(std::string_view line) {
     game.level = WordIndex(NextField(line), kLevelWords);
     game.outcome = WordIndex(NextField(line), kResultWords);
     if (!IsDate(game.date) || (variant != "transfer" && variant != "throwin") || game.level < 0 ||
-        game.outcome < 0 || line.empty() || line.find(' ') != std::string_view::npos)
+        game.outcome < 0 || line.empty() || std::any_of(line.begin(), line.end(), [](char c) { return c <= ' ' || c > '~'; }))
         return std::nullopt;
     game.transferVariant = variant == "transfer";
-    const Replay replay = ReadReplay(line);
-    if (!replay.error.empty() || !replay.finished || replay.steps.empty() ||
-        WinnerOutcome(replay.steps.back().side) != game.outcome)
-        return std::nullopt;
     game.record = std::string(line);
     return game;
 }
 
+std::optional<ArchivedGame> ParseArchiveLine(std::string_view line) {
+    std::optional<ArchivedGame> game = ParseArchiveFields(line);
+    if (!game) return std::nullopt;
+    const Replay replay = ReadReplay(game->record);
+    if (!replay.error.empty() || !replay.finished || replay.steps.empty() ||
+        WinnerOutcome(replay.steps.back().side) != game->outcome)
+        return std::nullopt;
+    return game;
+}
+
+// The games of the file; returns the errno that kept it from being read, or 0.
+// fullCheck: every record read to its end (for showing); otherwise the fields only, for a write
+// that passes the lines on, at a game's end, where reading a thousand records would be felt.
+static int ReadArchive(const std::string& path, std::vector<ArchivedGame>& games, bool fullCheck) {
+    std::string text;
+    if (const int error = ReadWholeFile(path, kMaxArchiveSize, text)) return error;
+    for (const std::string_view line : Lines(text)) {
+        if (line.empty() || line.front() == '#') continue;
+        if (auto game = fullCheck ? ParseArchiveLine(line) : ParseArchiveFields(line)) games.push_back(std::move(*game));
+    }
+    return 0;
+}
+
 std::vector<ArchivedGame> ReadGameArchive(const std::string& path) {
     std::vector<ArchivedGame> games;
-    ReadArchive(path, games);
+    ReadArchive(path, games, true);
     return games;
 }
 
@@ -172,7 +182,7 @@ void AppendToGameArchive(const std::string& settingsFile, const std::string& arc
     SettingsLock lock(settingsFile);
     std::vector<ArchivedGame> all;
     // A file that is there but cannot be read is not written over with the new games alone.
-    if (const int error = ReadArchive(archivePath, all); error != 0 && error != ENOENT)
+    if (const int error = ReadArchive(archivePath, all, false); error != 0 && error != ENOENT)
         throw IniWriteError(FullPath(archivePath), std::strerror(error));
     all.insert(all.end(), games.begin(), games.end());
     const std::size_t from = all.size() > kArchiveLimit ? all.size() - kArchiveLimit : 0;

@@ -39,7 +39,7 @@ std::optional<ArchivedGame> ParseArchiveLine(std::string_view line);
 std::vector<ArchivedGame> ReadGameArchive(const std::string& path);
 
 // Adds the games at the end under the lock of the settings file, keeping the last kArchiveLimit
-// (damaged lines are dropped), and puts the file in place at once (a temporary file in the same
+// (lines with damaged fields are dropped; their records are checked only when read), and puts the file in place at once (a temporary file in the same
 // folder, then a rename). Throws IniWriteError and leaves the old file as it was.
 void AppendToGameArchive(const std::string& settingsFile, const std::string& archivePath,
                          const std::vector<ArchivedGame>& games);

@@ -119,10 +119,17 @@ TEST(LastGameViewer, AfterARestartItNeverShowsTheDealInProgress) {
         ASSERT_FALSE(inProgress.empty());
         const GameState dealInProgress = ReadReplay(inProgress).steps.front().state;
         ReplayViewer& v = second.OpenViewer();
-        if (finished) EXPECT_TRUE(ShowsGame(v, *finished)) << "the game finished before the exit";
-        if (row.resume && !finished) EXPECT_EQ(v.StepCount(), 0) << "nothing finished to show";
-        for (int i = 0; i < 3; ++i, Press(v, Qt::Key_PageUp))
-            if (v.StepCount() > 0) EXPECT_FALSE(SameDeal(v.Record().steps.front().state, dealInProgress));
+        if (finished) {
+            EXPECT_TRUE(ShowsGame(v, *finished)) << "the game finished before the exit";
+        }
+        if (row.resume && !finished) {
+            EXPECT_EQ(v.StepCount(), 0) << "nothing finished to show";
+        }
+        for (int i = 0; i < 3; ++i, Press(v, Qt::Key_PageUp)) {
+            if (v.StepCount() > 0) {
+                EXPECT_FALSE(SameDeal(v.Record().steps.front().state, dealInProgress));
+            }
+        }
         EXPECT_EQ(second.Form().state.MoveHistory, inProgress) << "the game on the table is not touched";
         second.Exit();
     }
