@@ -65,6 +65,7 @@ void Application::Start() {
     IniFile::RemoveLeftovers(paths_.historyFile);
     IniFile::RemoveLeftovers(paths_.savedGameFile);
     savedGameClaim_ = std::make_unique<SavedGameClaim>(paths_.savedGameFile);
+    IniFile::RemoveLeftovers(paths_.archiveFile);
     const std::string& readFrom = paths_.readSettingsFrom.empty() ? paths_.settingsFile : paths_.readSettingsFrom;
     ini_ = std::make_unique<IniFile>(paths_.settingsFile, readFrom);
     const AppSettings read = ReadAppSettings(*ini_, ReadIdentity());
@@ -78,6 +79,7 @@ void Application::Start() {
     f.GameWinVer = read.winVer;
     f.statistics = read.statistics;
     f.SetHistoryFile(paths_.historyFile);
+    f.SetArchiveFile(paths_.archiveFile);
     f.SyncVariantChecks();
     f.ApplyCursorTime();
     f.ApplySound();
@@ -126,9 +128,12 @@ void Application::Start() {
 
 void Application::Finish() {
     if (!form_ || !ini_) return;
+    // Each file on its own: one that cannot be written does not cost the others. The game in
+    // progress is kept before the archive, so a failed archive write cannot lose it.
     WriteBatch batch;
     batch.Run([this] { WriteSettings(form_->HistoryText); });
     batch.Run([this] { KeepGameInProgress(); });
+    batch.Run([this] { ArchiveFinishedGames(); });  // only games whose write failed at their end are left
     batch.ThrowIfFailed();
 }
 
@@ -165,12 +170,23 @@ void Application::KeepGameInProgress() {
 
 void Application::OnGameEnded() {
     statisticsLedger_.Finished(form_->LastFinishedGame());
+    if (!form_->FinishedGames().empty()) unarchived_.push_back(form_->FinishedGames().back());
     try {
         WriteSettings(form_->state.MoveHistory);
     } catch (const std::exception&) {
         // The exit writes again and shows the error then; a box after every game would not help.
     }
+    try {
+        ArchiveFinishedGames();
+    } catch (const std::exception&) {
+        // Kept for the next game's end or the exit, as above.
+    }
     DropSavedGame();
+}
+
+void Application::ArchiveFinishedGames() {
+    AppendToGameArchive(paths_.settingsFile, paths_.archiveFile, unarchived_);
+    unarchived_.clear();
 }
 
 void Application::CommitSessionData() {
@@ -179,6 +195,7 @@ void Application::CommitSessionData() {
     // Nobody is there to read a box while the session ends; the exit tries again and tells stderr.
     WriteBatch batch;
     batch.Run([this] { WriteSettings(form_->state.MoveHistory); });
+    batch.Run([this] { ArchiveFinishedGames(); });
     batch.Run([this] { KeepGameInProgress(); });
 }
 

@@ -8,7 +8,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "files/game_archive.h"
 #include "files/ini_file.h"
 #include "files/saved_game_claim.h"
 #include "files/settings_store.h"
@@ -69,6 +71,8 @@ private:
     void EndBySignal();
     // The kept game is over or abandoned.
     void DropSavedGame();
+    // Adds the games finished since the last successful write to the archive; throws IniWriteError.
+    void ArchiveFinishedGames();
 
     SettingsPaths paths_;
     std::unique_ptr<IniFile> ini_;
@@ -77,6 +81,7 @@ private:
     bool ownsSavedGame_ = false;  // the saved-game file holds the game this copy plays
     std::unique_ptr<SavedGameClaim> savedGameClaim_;
     bool endsUnattended_ = false;
+    std::vector<ArchivedGame> unarchived_;  // finished, not yet in the archive (its write failed)
     std::unique_ptr<ShutdownSignals> signals_;
 };
 

@@ -14,6 +14,7 @@
 #include "app/application.h"
 #include "app/command_line.h"
 #include "dialogs/dialogs.h"
+#include "files/history_file.h"
 #include "files/install_layout.h"
 #include "app/program_icon.h"
 #include "app/qt_translations.h"
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
     // Text requests and mistakes in the program's own options are answered before the application
     // object, so they need no display; an unknown option may be Qt's and waits for it.
     const std::vector<std::string> args(argv + 1, argv + argc);
+    std::string replayFile;
     if (const durak::CommandLine early = durak::ParseCommandLine(args);
         !early.error.empty() && !early.unknownArgument) {
         PrintUsageError(early.error);
@@ -70,10 +72,20 @@ int main(int argc, char** argv) {
         return 0;
     } else if (early.unknownArgument) {
         // What is left once Qt's own options are taken out is refused here, display or not.
-        if (const durak::CommandLine ours = durak::ParseCommandLine(durak::WithoutQtOptions(args)); !ours.error.empty()) {
+        const durak::CommandLine ours = durak::ParseCommandLine(durak::WithoutQtOptions(args));
+        if (!ours.error.empty()) {
             PrintUsageError(ours.error);
             return 2;
         }
+        replayFile = ours.replayFile;
+    } else {
+        replayFile = early.replayFile;
+    }
+    // A history file that cannot be read is reported here, without a window or a display.
+    if (const std::string problem = replayFile.empty() ? std::string() : durak::ReplayFileProblem(replayFile);
+        !problem.empty()) {
+        std::fprintf(stderr, "%s\n", problem.c_str());
+        return 1;
     }
 
     QApplication::setApplicationName(QStringLiteral("durak"));
@@ -94,6 +106,8 @@ int main(int argc, char** argv) {
     const durak::InstallLayout layout =
         durak::FindInstallLayout(QFileInfo(QApplication::applicationFilePath()).absolutePath());
     const std::string exePath = QFileInfo(QApplication::applicationFilePath()).absoluteFilePath().toStdString();
+    FirstPaintProbe probe;
+    if (qEnvironmentVariableIntValue("DURAK_EXIT_AT_FIRST_PAINT") == 1) app.installEventFilter(&probe);
     if (!cl.replayFile.empty()) return durak::RunReplayViewer(cl.replayFile, exePath, layout.installed);
 
     durak::StartOptions options;
@@ -104,8 +118,6 @@ int main(int argc, char** argv) {
     const QByteArray today = qgetenv("DURAK_TODAY");
     if (int y, m, d; !today.isEmpty() && std::sscanf(today.constData(), "%d-%d-%d", &y, &m, &d) == 3)
         options.today = {y, m, d};
-    FirstPaintProbe probe;
-    if (qEnvironmentVariableIntValue("DURAK_EXIT_AT_FIRST_PAINT") == 1) app.installEventFilter(&probe);
     options.seed = cl.seed;
     durak::QtDialogs dialogs;
     return durak::RunApplication(options, dialogs);

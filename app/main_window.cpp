@@ -22,6 +22,8 @@
 #include "dialogs/options_exchange.h"
 #include "app/program_icon.h"
 #include "app/replay_viewer.h"
+#include "app/viewed_games.h"
+#include "files/history_file.h"
 #include "dialogs/statistics_window.h"
 #include "sound/sound_player.h"
 #include "app/table_widget.h"
@@ -61,10 +63,10 @@ TForm1::TForm1(Dialogs& dialogs, const QString& programFolder, std::uint32_t see
     platform_ = std::make_unique<QtPlatform>(dialogs_, *confirm_, table_, sounds_.get(), [this] { UpdateTitle(); });
     platform_->SetGameEndedHandler([this](int outcome) { emit gameEnded(outcome); });
     connect(this, &TForm1::gameEnded, this, [this](int outcome) {
-        lastFinished_ = {outcome, state.TransferVariant, game_->LevelInForce(),
-                         QDate::currentDate().toString(Qt::ISODate).toStdString()};
+        const std::string today = QDate::currentDate().toString(Qt::ISODate).toStdString();
+        lastFinished_ = {outcome, state.TransferVariant, game_->LevelInForce(), today};
         statistics.Record(lastFinished_);
-        lastGameRecord_ = state.MoveHistory;
+        finishedGames_.push_back({today, state.TransferVariant, game_->LevelInForce(), outcome, state.MoveHistory});
     });
     game_ = std::make_unique<Game>(state, cfg, score, *view_, timer1_, *platform_, rng_);
     input_ = std::make_unique<MouseInput>(*game_);
@@ -374,13 +376,10 @@ void TForm1::GameStatisticsClick() {
 void TForm1::GameReplayClick() {
     if (!replayViewer_) replayViewer_ = new ReplayViewer(this);
     replayViewer_->SetSettings(cfg);
-    if (!lastGameRecord_.empty()) {
-        replayViewer_->ShowRecord(lastGameRecord_, QStringLiteral("последняя игра"));
-    } else {
-        const auto record = ReadHistoryRecord(historyFile_);
-        replayViewer_->ShowRecord(record.value_or(std::string()),
-                                  QFileInfo(QString::fromStdString(historyFile_)).fileName());
-    }
+    replayViewer_->ShowGames(
+        LastGamesToView(ReadGameArchive(archiveFile_), finishedGames_, HistoryGames(ReadHistoryFile(historyFile_)),
+                        QFileInfo(QString::fromStdString(historyFile_)).fileName(), state.MoveHistory),
+        QStringLiteral("Законченных игр пока нет."));
     replayViewer_->show();
     replayViewer_->raise();
     replayViewer_->activateWindow();

@@ -6,7 +6,9 @@
 #include <QMainWindow>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "files/game_archive.h"
 #include "files/game_statistics.h"
 #include "app/qt_platform.h"
 #include "files/window_placement.h"
@@ -60,10 +62,14 @@ public:
     void HomePageClick();
     void HelpAboutClick();
     void GameStatisticsClick();
-    // The last game finished in this run, else the one the history file holds.
+    // The last finished game, PgUp and PgDn stepping to the earlier ones; never the game in progress.
     void GameReplayClick();
     // Where the last run left its history file.
     void SetHistoryFile(const std::string& path) { historyFile_ = path; }
+    // Where the finished games are kept.
+    void SetArchiveFile(const std::string& path) { archiveFile_ = path; }
+    // The games finished in this run, the last one last.
+    const std::vector<ArchivedGame>& FinishedGames() const { return finishedGames_; }
     ReplayViewer* replayViewer() const { return replayViewer_; }
 
     void UpdateTitle();
@@ -142,9 +148,10 @@ private:
     std::unique_ptr<Game> game_;
     std::unique_ptr<MouseInput> input_;
     std::unique_ptr<KeyInput> keys_;
-    std::string lastGameRecord_;  // the record of the last game finished in this run
     FinishedGame lastFinished_;
+    std::vector<ArchivedGame> finishedGames_;  // in this run
     std::string historyFile_;
+    std::string archiveFile_;
     ReplayViewer* replayViewer_ = nullptr;  // made when first asked for
 };
 

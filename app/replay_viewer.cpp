@@ -10,9 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <sstream>
 
-#include "files/bounded_read.h"
+#include "files/history_file.h"
 #include "files/identity.h"
 #include "files/settings_store.h"
 #include "app/table_widget.h"
@@ -24,21 +23,6 @@ namespace {
 
 // While playing, a step stays as long as a card flight takes at the options' speed, plus this.
 constexpr int kPlayPauseMs = 600;
-
-bool SameName(std::string a, std::string b) {
-    auto lower = [](std::string& s) {
-        for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    };
-    lower(a);
-    lower(b);
-    return a == b;
-}
-
-std::string Trimmed(const std::string& s) {
-    const auto first = s.find_first_not_of(" \t\r");
-    if (first == std::string::npos) return {};
-    return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
-}
 
 // A hand in the order the player's sort settings give it (the human's rules serve both hands).
 void SortHand(std::array<CardCode, 36>& hand, int count, const GameState& s, const Settings& cfg) {
@@ -131,11 +115,34 @@ void ReplayViewer::SetSettings(const Settings& cfg) {
     if (!replay_.steps.empty()) Draw();
 }
 
-void ReplayViewer::ShowRecord(const std::string& record, const QString& source) {
-    playTimer_.stop();
-    replay_ = ReadReplay(record);
-    setWindowTitle(source.isEmpty() ? QStringLiteral("Дурак — просмотр игры")
-                                    : QStringLiteral("Дурак — просмотр игры: ") + source);
+void ReplayViewer::ShowRecord(const std::string& record, const QString& source) { ShowGames({{record, source}}); }
+
+void ReplayViewer::ShowGames(std::vector<ViewedGame> games, const QString& noneMessage) {
+    games_.Set(std::move(games));
+    ShowCurrentGame();
+    if (!games_.Current()) {
+        error_->setText(noneMessage);
+        error_->setVisible(!noneMessage.isEmpty());
+    }
+}
+
+void ReplayViewer::EarlierGame() {
+    if (games_.Earlier()) ShowCurrentGame();
+}
+
+void ReplayViewer::LaterGame() {
+    if (games_.Later()) ShowCurrentGame();
+}
+
+void ReplayViewer::ShowCurrentGame() {
+    if (Playing()) TogglePlay();
+    const ViewedGame* game = games_.Current();
+    replay_ = game ? ReadReplay(game->record) : Replay{};
+    QString title = QStringLiteral("Дурак — просмотр игры");
+    if (game && !game->label.isEmpty()) title += QStringLiteral(": ") + game->label;
+    if (GameCount() > 1)
+        title += QStringLiteral(" (игра %1 из %2; PgUp, PgDn — другие)").arg(GameIndex() + 1).arg(GameCount());
+    setWindowTitle(title);
     const QString error = ErrorText();
     error_->setText(error);
     error_->setVisible(!error.isEmpty());
@@ -226,6 +233,12 @@ void ReplayViewer::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Space:
         TogglePlay();
         break;
+    case Qt::Key_PageUp:
+        EarlierGame();
+        break;
+    case Qt::Key_PageDown:
+        LaterGame();
+        break;
     case Qt::Key_Escape:
         close();
         break;
@@ -242,23 +255,9 @@ void ReplayViewer::hideEvent(QHideEvent* event) {
 }
 
 std::optional<std::string> ReadHistoryRecord(const std::string& historyFile) {
-    // Never waits on a pipe nor reads a device for ever.
-    const FileBytes file = ReadBoundedFile(historyFile);
-    if (!file.bytes) return std::nullopt;
-    std::istringstream in(*file.bytes);
-    std::string line, section;
-    while (std::getline(in, line)) {
-        const std::string t = Trimmed(line);
-        if (!t.empty() && t.front() == '[' && t.back() == ']') {
-            section = t.substr(1, t.size() - 2);
-            continue;
-        }
-        const auto eq = t.find('=');
-        if (eq != std::string::npos && SameName(section, kHistorySection) &&
-            SameName(Trimmed(t.substr(0, eq)), "History"))
-            return Trimmed(t.substr(eq + 1));
-    }
-    return std::string();
+    const HistoryFileContent content = ReadHistoryFile(historyFile);
+    if (content.error != 0) return std::nullopt;
+    return content.values.empty() ? std::string() : content.values.front();
 }
 
 int RunReplayViewer(const std::string& historyFile, const std::string& programPath, bool installed) {
@@ -272,8 +271,13 @@ int RunReplayViewer(const std::string& historyFile, const std::string& programPa
     ReplayViewer viewer;
     viewer.SetSettings(cfg);
     const QString name = QFileInfo(QString::fromStdString(historyFile)).fileName();
-    if (const auto record = ReadHistoryRecord(historyFile)) {
-        viewer.ShowRecord(*record, name);
+    if (const HistoryFileContent content = ReadHistoryFile(historyFile); content.error == 0) {
+        std::vector<ViewedGame> games;
+        for (std::string& record : HistoryGames(content)) games.push_back({std::move(record), name});
+        if (games.empty())  // the archive of finished games opens as well
+            for (const ArchivedGame& game : ReadGameArchive(historyFile)) games.push_back({game.record, ArchivedGameLabel(game)});
+        if (games.empty()) games.push_back({std::string(), name});  // says the record is empty
+        viewer.ShowGames(std::move(games));
     } else {
         viewer.ShowRecord({}, name);
         viewer.findChild<QLabel*>(QStringLiteral("RecordError"))

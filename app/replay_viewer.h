@@ -2,7 +2,8 @@
 // A window that shows a recorded game move by move on a table of its own, drawn by the same view
 // code as the game: both hands face up, the stock and trump, the table, and a line saying who did
 // what. Buttons and keys step back and forth (Left/Right), jump to either end (Home/End) and play
-// the game on (Space). The game on the main table is not touched.
+// the game on (Space); PgUp and PgDn go to the game before or after when it shows several. The
+// game on the main table is not touched.
 #pragma once
 
 #include <QImage>
@@ -13,6 +14,7 @@
 #include <string>
 
 #include "app/qt_platform.h"
+#include "app/viewed_games.h"
 #include "game/replay.h"
 #include "game/settings.h"
 #include "view/pictures.h"
@@ -37,6 +39,13 @@ public:
     // Reads the record and shows its first step; a damaged record shows its message and the game
     // up to the first bad character. source names the record in the caption.
     void ShowRecord(const std::string& record, const QString& source);
+    // Several games, the last one shown first; an empty list shows the message instead.
+    void ShowGames(std::vector<ViewedGame> games, const QString& noneMessage = {});
+    // PgUp, PgDn.
+    void EarlierGame();
+    void LaterGame();
+    int GameIndex() const { return games_.Index(); }
+    int GameCount() const { return games_.Count(); }
 
     void First();
     void Last();
@@ -62,10 +71,13 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // Reads the current game's record and shows its first step.
+    void ShowCurrentGame();
     void Show(int index);
     void Draw();
 
     Settings cfg_;
+    ViewedGames games_;
     Replay replay_;
     int index_ = 0;
     GameState shown_;
@@ -85,8 +97,8 @@ private:
 // (never written) from the settings files beside programPath. Returns the exit code.
 int RunReplayViewer(const std::string& historyFile, const std::string& programPath, bool installed);
 
-// The move record a history file holds, whole (the settings reader stops at 2047 characters);
-// empty when the key is missing, nothing when the file cannot be read.
+// The first move record a history file holds, whole (the settings reader stops at 2047
+// characters); empty when the key is missing, nothing when the file cannot be read.
 std::optional<std::string> ReadHistoryRecord(const std::string& historyFile);
 
 }  // namespace durak

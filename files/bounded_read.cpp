@@ -13,8 +13,9 @@ namespace durak {
 
 namespace {
 
-FileBytes Refused(std::string reason) {
+FileBytes Refused(int error, std::string reason) {
     FileBytes out;
+    out.error = error;
     out.reason = std::move(reason);
     return out;
 }
@@ -26,18 +27,19 @@ FileBytes ReadBoundedFile(const std::string& path, std::size_t maxBytes) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;
-        FileBytes out = Refused(std::strerror(error));
+        FileBytes out = Refused(error, std::strerror(error));
         out.missing = error == ENOENT;
         return out;
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        return Refused("это не обычный файл");
+        if (S_ISDIR(st.st_mode)) return Refused(EISDIR, "это папка");
+        return Refused(ENODEV, "это не обычный файл");
     }
     if (static_cast<unsigned long long>(st.st_size) > maxBytes) {
         ::close(fd);
-        return Refused("файл слишком велик");
+        return Refused(EFBIG, "файл слишком велик");
     }
     std::string text;
     text.reserve(static_cast<std::size_t>(st.st_size));
@@ -52,8 +54,8 @@ FileBytes ReadBoundedFile(const std::string& path, std::size_t maxBytes) {
         if (text.size() > maxBytes) break;  // it grew while being read
     }
     ::close(fd);
-    if (error != 0) return Refused(std::strerror(error));
-    if (text.size() > maxBytes) return Refused("файл слишком велик");
+    if (error != 0) return Refused(error, std::strerror(error));
+    if (text.size() > maxBytes) return Refused(EFBIG, "файл слишком велик");
     FileBytes out;
     out.bytes = std::move(text);
     return out;

@@ -14,6 +14,7 @@ struct FileBytes {
     std::optional<std::string> bytes;  // the whole file; nothing when it could not be read
     bool missing = false;              // there is no such file (bytes is empty then)
     std::string reason;                // why bytes is empty, in Russian, for the player
+    int error = 0;                     // the same as an errno value: EISDIR for a folder, EFBIG, ...
 };
 
 inline constexpr std::size_t kMaxPlayerFileBytes = 16u << 20;  // far above any file the game writes

@@ -71,7 +71,7 @@ SettingsPaths LocateSettingsFiles(const std::string& exePath, const std::string&
         fs::create_directories(fallbackDir, ec);  // a failure shows later as a write error
         stem = (fs::path(fallbackDir) / fs::path(stem).filename()).string();
     }
-    SettingsPaths paths{stem + "INI", stem + "LOG", stem + "SAV", stem + "INI"};
+    SettingsPaths paths{stem + "INI", stem + "LOG", stem + "SAV", stem + "INI", stem + "GAMES"};
     // Until the first exit writes it, the moved file starts as the one beside the program.
     std::error_code ec;
     if (stem != beside && !fs::exists(fs::symlink_status(paths.settingsFile, ec)) &&
@@ -96,7 +96,7 @@ SettingsPaths LocateInstalledSettingsFiles(const std::string& exePath, const std
         fs::copy_file(earlier.string() + "INI", stem + "INI", ec);
         if (!fs::exists(stem + "LOG", ec)) fs::copy_file(earlier.string() + "LOG", stem + "LOG", ec);
     }
-    return {stem + "INI", stem + "LOG", stem + "SAV"};
+    return {stem + "INI", stem + "LOG", stem + "SAV", {}, stem + "GAMES"};
 }
 
 SettingsPaths LocateInstalledSettingsFiles(const std::string& exePath) {

@@ -31,6 +31,7 @@ struct SettingsPaths {
     // Where the settings are read from: settingsFile, or the file beside the program while the
     // fallback folder has none yet.
     std::string readSettingsFrom;
+    std::string archiveFile;  // <stem>GAMES: the finished games, for the viewer
 };
 
 inline constexpr const char* kHistorySection =

@@ -473,6 +473,18 @@ std::string Replay::ErrorMessage() const {
 
 Replay ReadReplay(std::string_view record) { return RecordReader(record).Run(); }
 
+std::vector<std::string_view> SplitGames(std::string_view text) {
+    std::vector<std::string_view> games;
+    std::size_t start = 0;
+    for (std::size_t i = 1; i + 2 < text.size(); ++i) {
+        if (text[i] != '|' || text[i + 2] != '|' || !IsCard(static_cast<unsigned char>(text[i + 1]) - 48)) continue;
+        games.push_back(text.substr(start, i - start));
+        start = i;
+    }
+    games.push_back(text.substr(start));
+    return games;
+}
+
 std::string CardName(CardCode c) {
     if (!IsCard(c)) return "?";
     return std::string(kRankNames[Rank(c) - 6]) + kSuitSymbols[Suit(c)];

@@ -40,6 +40,11 @@ struct Replay {
 
 Replay ReadReplay(std::string_view record);
 
+// The games a text holds one after another: each game's record begins with its first deal,
+// "|", the trump card and "|" (a later deal has a count and "[" after its "|"). A text without
+// such a beginning is one game, so a damaged record still reads up to its first bad character.
+std::vector<std::string_view> SplitGames(std::string_view text);
+
 // A card as the viewer names it: "9♠", "10♥", "Т♣" (В Д К Т for jack, queen, king, ace).
 std::string CardName(CardCode c);
 

@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <filesystem>
+#include <unistd.h>
 
 #include "tests/support/temp_folder.h"
 
@@ -91,6 +92,43 @@ TEST_F(ProgramStart, QtOptionsPassThroughAndTheProgramsMistakesEndWithCodeTwo) {
         EXPECT_NE(run.out.find(r.out), std::string::npos) << line << ": " << run.out;
         EXPECT_NE(run.err.find(r.err), std::string::npos) << line << ": " << run.err;
     }
+}
+
+TEST_F(ProgramStart, AHistoryFileThatCannotBeReadEndsWithCodeOneBeforeAnyWindow) {
+    namespace fs = std::filesystem;
+    const std::string dir = folder_->Path("replay");
+    fs::create_directories(dir + "/folder.LOG");
+    fs::create_symlink("loop.LOG", dir + "/loop.LOG");
+    WriteFile(dir + "/plain", "");
+    WriteFile(dir + "/locked.LOG", "");
+    fs::permissions(dir + "/locked.LOG", fs::perms::none);
+    WriteFile(dir + "/good.LOG", "[This file contain players history, please attach it to letter when mailing]\nHistory=|:|6[49;<=>]6[123CD?]Hh4\n");
+    struct Row {
+        std::string file;
+        std::string err;  // the whole message
+    };
+    std::vector<Row> rows = {
+        {dir + "/missing.LOG", "не удалось прочитать файл истории «" + dir + "/missing.LOG»: No such file or directory\n"},
+        {dir + "/loop.LOG",
+         "не удалось прочитать файл истории «" + dir + "/loop.LOG»: Too many levels of symbolic links\n"},
+        {dir + "/plain/x.LOG", "не удалось прочитать файл истории «" + dir + "/plain/x.LOG»: Not a directory\n"},
+        {dir + "/folder.LOG", "«" + dir + "/folder.LOG» — это папка, а не файл истории\n"},
+    };
+    if (::geteuid() != 0)  // root reads it all the same
+        rows.push_back({dir + "/locked.LOG", "не удалось прочитать файл истории «" + dir + "/locked.LOG»: Permission denied\n"});
+    for (const Row& r : rows) {
+        for (const QStringList& arguments : {QStringList{"--replay", QString::fromStdString(r.file)},
+                                             QStringList{"-platform", "offscreen", "--replay=" + QString::fromStdString(r.file)}}) {
+            const std::string line = arguments.join(' ').toStdString();
+            const Outcome run = Start(arguments, false);  // no display: refused before the application object
+            EXPECT_EQ(run.exitCode, 1) << line << "\n" << run.err;
+            EXPECT_EQ(run.err, r.err) << line;
+            EXPECT_EQ(run.out, "") << line << ": no window painted";
+        }
+    }
+    const Outcome good = Start({"--replay", QString::fromStdString(dir + "/good.LOG")}, true);
+    EXPECT_EQ(good.exitCode, 0) << good.err;
+    EXPECT_NE(good.out.find("first-paint"), std::string::npos) << "the viewer opens";
 }
 
 }  // namespace
