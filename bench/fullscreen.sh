@@ -50,7 +50,7 @@ env HOME="$work" XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=xcb ${SCALE:+QT_SCALE_F
     DURAK_TODAY=2000-06-01 "$work/durak" >/dev/null 2>&1 &
 pids+=($!)
 window=$(xdotool search --sync --onlyvisible --classname durak | head -1)
-sleep 2
+sleep 4  # the window shown a while, as a player would look before pressing F11
 xdotool windowactivate --sync "$window" 2>/dev/null || true
 sleep 0.5
 
