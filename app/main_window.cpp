@@ -6,6 +6,8 @@
 #include <QScreen>
 #include <QTimer>
 #include <QCloseEvent>
+#include <QResizeEvent>
+#include <algorithm>
 #include <QDate>
 #include <QFileInfo>
 #include <QMenuBar>
@@ -36,6 +38,11 @@ namespace {
 constexpr int kToolBarHeight = 28;
 constexpr int kBannerFirstPassMs = 120000;
 constexpr int kArtworkDelayMs = 100;
+// After the window is first shown, the pictures of the full screen are drawn this much later.
+constexpr int kFullScreenAheadDelayMs = 1000;
+// How long after the full screen is asked for or left the window system may still pass through
+// the normal state.
+constexpr qint64 kStateChangeMs = 1000;
 }  // namespace
 
 TForm1::TForm1(Dialogs& dialogs, const QString& programFolder, std::uint32_t seed, QWidget* parent)
@@ -81,7 +88,9 @@ TForm1::TForm1(Dialogs& dialogs, const QString& programFolder, std::uint32_t see
     artworkTimer_ = new QTimer(this);
     artworkTimer_->setInterval(0);
     connect(artworkTimer_, &QTimer::timeout, this, [this] {
-        if (!view_->PrepareNextPicture()) artworkTimer_->stop();
+        if (view_->PrepareNextPicture()) return;
+        artworkTimer_->stop();
+        DrawFullScreenAhead();
     });
     keys_ = std::make_unique<KeyInput>(*game_, *input_);
     table_->SetKeyInput(keys_.get());
@@ -321,6 +330,8 @@ void TForm1::GameExitClick() { close(); }
 
 void TForm1::SetFullScreen(bool on) {
     if (on == isFullScreen()) return;
+    // Going maximised or back, the normal size stays; leaving for the normal window, it is taken.
+    if (on || wasMaximized_) stateAsked_.start();
     if (on) {
         wasMaximized_ = isMaximized();
         showFullScreen();
@@ -331,6 +342,14 @@ void TForm1::SetFullScreen(bool on) {
     }
 }
 
+void TForm1::DrawFullScreenAhead() {
+    // A new size draws the pictures its table shows before the table appears; F11 finds them ready.
+    const QScreen* on = screen();
+    if (!on || isFullScreen()) return;
+    const QSize table = on->geometry().size() - QSize(0, menuBar()->isVisible() ? menuBar()->height() : 0);
+    view_->DrawPicturesAhead(TableWidget::FittingScale(table, on->devicePixelRatio()));
+}
+
 void TForm1::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange && fullScreen_) {
         fullScreen_->setChecked(isFullScreen());
@@ -339,22 +358,73 @@ void TForm1::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
 }
 
+void TForm1::resizeEvent(QResizeEvent* event) {
+    // The window system may report the normal state for a moment on the way between full screen
+    // and maximised, at the size of either: while such a change is under way, and at a size that
+    // fills the available area in a direction (no room for a normal window's frame), the size
+    // is not taken for the normal one.
+    const QScreen* on = screen();
+    const QSize available = on ? on->availableGeometry().size() : QSize();
+    const bool changingState = stateAsked_.isValid() && stateAsked_.elapsed() < kStateChangeMs;
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) && !changingState &&
+        (available.isEmpty() || (width() < available.width() && height() < available.height())))
+        normalSize_ = size();
+    QMainWindow::resizeEvent(event);
+}
+
+bool TForm1::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    if (fitFrameOnScreen_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+                              event->type() == QEvent::Show))
+        FitFrameOnScreen();
+    return handled;
+}
+
+void TForm1::FitFrameOnScreen() {
+    if (!isVisible()) return;
+    if (windowState() != Qt::WindowNoState) {
+        fitFrameOnScreen_ = false;
+        return;
+    }
+    const QRect frame = frameGeometry(), client = geometry();
+    if (frame == client) return;  // the frame is not known yet
+    fitFrameOnScreen_ = false;
+    const QScreen* on = screen();
+    if (!on) return;
+    const QRect available = on->availableGeometry();
+    const QSize frameExtra = frame.size() - client.size();
+    const QSize fitting = (available.size() - frameExtra).boundedTo(client.size()).expandedTo(minimumSize());
+    if (fitting != client.size()) resize(fitting);
+    const QSize outer = fitting + frameExtra;
+    const int x = std::clamp(frame.x(), available.left(), std::max(available.left(), available.right() + 1 - outer.width()));
+    const int y = std::clamp(frame.y(), available.top(), std::max(available.top(), available.bottom() + 1 - outer.height()));
+    if (QPoint(x, y) != frame.topLeft()) move(x, y);
+}
+
 WindowPlacement TForm1::Placement() const {
-    const QSize normal = (isMaximized() || isFullScreen()) ? normalGeometry().size() : size();
+    QSize normal = (isMaximized() || isFullScreen()) ? normalGeometry().size() : size();
+    if ((isMaximized() || isFullScreen()) && normalSize_.isValid()) normal = normalSize_;
     return {normal.width(), normal.height(), isFullScreen() ? wasMaximized_ : isMaximized(), isFullScreen()};
 }
 
 void TForm1::ApplyPlacement(const WindowPlacement& placement) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     resize(PlacedSize(placement, sizeHint(), screen ? screen->availableGeometry().size() : QSize()));
+    normalSize_ = size();
     placement_ = placement;
 }
 
 void TForm1::ShowPlaced() {
     wasMaximized_ = placement_.maximized;
-    if (placement_.fullScreen) showFullScreen();
-    else if (placement_.maximized) showMaximized();
-    else show();
+    if (placement_.fullScreen) {
+        showFullScreen();
+    } else if (placement_.maximized) {
+        showMaximized();
+    } else {
+        fitFrameOnScreen_ = true;
+        show();
+    }
+    QTimer::singleShot(kFullScreenAheadDelayMs, this, [this] { DrawFullScreenAhead(); });
 }
 
 void TForm1::HelpHelpClick() { help().ShowTopic(QString::fromLatin1(kHelpTopicPlay)); }

@@ -3,6 +3,7 @@
 // the menu and toolbar, and the dialogs; its handlers are the menu commands.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <memory>
 #include <string>
@@ -120,6 +121,8 @@ protected:
     // FormClose: the help window closes with the game and the move record is kept for the history file.
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void BuildMenuAndToolbar();
@@ -143,6 +146,14 @@ private:
     QAction* leaveFullScreen_ = nullptr;
     WindowPlacement placement_;
     bool wasMaximized_ = false;  // the state to go back to when the full screen ends
+    // The size of the window in its normal state, as last seen there (see resizeEvent).
+    QSize normalSize_;
+    QElapsedTimer stateAsked_;  // since the full screen was last asked for or left for maximised
+    // A window opened at its kept size is brought inside the screen once its frame is known.
+    bool fitFrameOnScreen_ = false;
+    void FitFrameOnScreen();
+    // Draws the pictures of the full screen's scale ahead, on one thread.
+    void DrawFullScreenAhead();
     QTimer* artworkTimer_ = nullptr;  // draws the pictures of a new scale while the player looks
     std::unique_ptr<QtPlatform> platform_;
     std::unique_ptr<Game> game_;

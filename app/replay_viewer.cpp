@@ -93,7 +93,7 @@ ReplayViewer::ReplayViewer(QWidget* parent)
     for (QPushButton* b : {first, back, playButton_, forward, last}) buttons->addWidget(b);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 6);
-    layout->addWidget(table_);
+    layout->addWidget(table_, 1);  // a larger window is a larger table
     auto* below = new QVBoxLayout;
     below->setContentsMargins(8, 0, 8, 0);
     below->addLayout(line);
@@ -102,6 +102,11 @@ ReplayViewer::ReplayViewer(QWidget* parent)
     layout->addLayout(below);
     setFocusPolicy(Qt::StrongFocus);
 
+    // At another size or pixel density the table is painted for it, as the game's table is.
+    table_->SetScaleHandler([this](double scale) {
+        view_->SetScale(scale, false);
+        Draw();
+    });
     connect(&playTimer_, &QTimer::timeout, this, [this] { PlayStep(); });
     SetSettings(Settings{});
     Draw();

@@ -94,9 +94,11 @@ void TableWidget::ShowBuffer(const QImage& buffer, const QRect& changed) {
     repaint(QRectF(shown.x() / dpr, shown.y() / dpr, shown.width() / dpr, shown.height() / dpr).toAlignedRect());
 }
 
-double TableWidget::FittingScale() const {
-    const double fit = std::min(width() / double(kClientWidth), height() / double(kClientHeight));
-    return std::max(1.0, fit) * devicePixelRatio();
+double TableWidget::FittingScale() const { return FittingScale(size(), devicePixelRatio()); }
+
+double TableWidget::FittingScale(QSize size, double devicePixelRatio) {
+    const double fit = std::min(size.width() / double(kClientWidth), size.height() / double(kClientHeight));
+    return std::max(1.0, fit) * devicePixelRatio;
 }
 
 QRect TableWidget::TableRect() const {

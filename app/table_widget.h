@@ -46,6 +46,8 @@ public:
     // The scale the table is shown at, and the one that fits the widget on its screen now.
     double Scale() const { return scale_; }
     double FittingScale() const;
+    // The scale that fits a table widget of that size on a screen of that pixel ratio.
+    static double FittingScale(QSize size, double devicePixelRatio);
     // The table's shown part in device pixels of the widget.
     QRect TableRect() const;
     // The table pixel under a point of the widget (outside the table: beyond its edges).

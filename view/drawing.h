@@ -117,8 +117,10 @@ public:
     void Line(int x1, int y1, int x2, int y2);
 
     // Every second pixel in colour c: x = x1, x1 + 2, ... below x2 on the rows y = y1, y1 + 2, ...
-    // below y2 (the stock's dot grid, the flight's shadow); clipped.
+    // below y2 (the stock's dot grid, the flight's shadow); clipped. From kEvenShadeScale up, where
+    // the dots would show as a grid, the box is shaded evenly half way to c instead.
     void Dots(int x1, int y1, int x2, int y2, QRgb c);
+    static constexpr double kEvenShadeScale = 2;
 
     // Text with its cell's top-left corner at (x, y): font colour, on the brush when it is solid.
     void TextOut(int x, int y, const QString& text);

@@ -159,6 +159,7 @@ void Pictures::DrawSoon(const std::vector<QString>& names) {
 }
 
 const QImage& Pictures::AtScale(const QString& name) const {
+    if (drawing_ && drawing_->Scale() != scale_) StopDrawing();  // drawing ahead for another scale
     if (drawing_) {
         std::map<QString, QImage>& pictures = KeptAt(scale_);
         if (!pictures.count(name))
@@ -196,6 +197,14 @@ bool Pictures::PrepareNext() {
     }
     StopDrawing();
     return false;
+}
+
+bool Pictures::DrawAhead(double scale) {
+    if (scale == scale_ || scale == 1 || drawing_) return false;
+    const std::vector<QString> missing = NotKept(TableNames(), scale);
+    if (missing.empty()) return false;
+    drawing_ = std::make_unique<PictureBatch>(missing, scale, 0);
+    return true;
 }
 
 QImage Pictures::ScratchPicture(const QString& name) const {

@@ -72,6 +72,10 @@ struct Pictures {
     // find every picture ready; false when none is left (always at scale 1). The first call sets
     // one thread drawing all that are left.
     bool PrepareNext();
+    // One thread draws every table picture of another scale the window is likely to take next (the
+    // full screen), so that its first table needs none drawn; false while other drawing is under
+    // way or there is nothing to draw.
+    bool DrawAhead(double scale);
 
     CardFaces CardImages;               // at size 1: 0 the back, 1..36 the faces
     QImage TrumpImage;                  // 96 x 71, the trump face a quarter turn counter-clockwise

@@ -212,10 +212,12 @@ void QtTableView::ClearTableZone() {
     canvas_.Rectangle(0, kPlayTop, s_.StockLeft - 1, kPlayBottom);
 }
 
-void QtTableView::DrawTableCards() {
+void QtTableView::DrawTableCards() { DrawTableCardsBut(0); }
+
+void QtTableView::DrawTableCardsBut(int skip) {
     // Ascending slots, so every cover lies over its attack card.
     for (int k = 1; k <= s_.AttackSlot && k <= kTableSlots; ++k) {
-        if (s_.Table[k] == kNoCard) continue;
+        if (s_.Table[k] == kNoCard || k == skip) continue;
         canvas_.Picture(s_.SlotX[k], s_.SlotY[k], pictures_.Card(s_.Table[k]));
     }
 }
@@ -354,18 +356,21 @@ void QtTableView::SetScale(double scale, bool flightInAir) {
     computerZone_ = ComputerZonePicture();  // nothing of the old picture is left
     // Everything the table shows now, from the state: the cloth while the pictures are drawn,
     // then the zones and what lies over them, each picture taken as late as it can be.
+    // The card in the air is still listed where it comes from or already where it goes: it is
+    // drawn in flight alone.
+    const FlightPlaces flight = flightInAir ? PlacesOfCardInAir() : FlightPlaces{};
     ClearTable();
     BlackenBeyondTable();
-    LayoutComputerHand();
+    LayoutComputerHand(kNone, flight.computerIndex);
     if (s_.HumanCount > 0) {
         DrawHumanHandFrame();
         if (s_.SelectedIndex != kNone && !flightInAir) DrawHumanCardsRaised();
-        else DrawHumanCards();
+        else DrawHumanCards(flight.humanIndex);
     }
     BuildTrumpImage(trumpCard_);
     DrawStock();
     DrawStatusPanel();
-    DrawTableCards();
+    DrawTableCardsBut(flight.slot);
     if (s_.ButtonShown) DrawActionButton(1);
     if (markCard_ != kNoCard || s_.ChoiceCount > 0) BuildMarkImage(markCard_);
     if (s_.TargetChoice)
@@ -376,6 +381,24 @@ void QtTableView::SetScale(double scale, bool flightInAir) {
         DrawCard(s_.FlightX, s_.FlightY, s_.FlightCard);
     }
     FRefresh();
+}
+
+QtTableView::FlightPlaces QtTableView::PlacesOfCardInAir() const {
+    FlightPlaces places;
+    // A card the human lays keeps its place in the hand until it lands.
+    if (s_.Animation == kAnimFlight && s_.FlightSource == kFromHuman) places.humanIndex = s_.SelectedIndex;
+    // A card taken or dealt is already the last of the hand it flies to.
+    const int human = s_.HumanCount - 1, computer = s_.ComputerCount - 1;
+    if (human >= 0 && s_.FlightTargetY == s_.HandTop && s_.FlightTargetX == s_.HumanCardX[human])
+        places.humanIndex = human;
+    if (computer >= 0 && s_.FlightTargetY == kComputerCardsY && s_.FlightTargetX == s_.ComputerCardX[computer])
+        places.computerIndex = computer;
+    // A card laid is already on its slot.
+    for (int k = 1; k <= kTableSlots; ++k)
+        if (s_.Table[k] == s_.FlightCard && IsCard(s_.FlightCard) && s_.SlotX[k] == s_.FlightTargetX &&
+            s_.SlotY[k] == s_.FlightTargetY)
+            places.slot = k;
+    return places;
 }
 
 void QtTableView::BlackenBeyondTable() {

@@ -103,6 +103,8 @@ public:
     QRect TakeChangedPixels();
     // One more picture of the current scale drawn ahead of need; false when all are ready.
     bool PrepareNextPicture() { return pictures_.PrepareNext(); }
+    // The pictures of another scale drawn ahead on one thread (Pictures::DrawAhead).
+    bool DrawPicturesAhead(double scale) { return pictures_.DrawAhead(scale); }
 
     // Everything drawn into the buffer goes through BufferCanvas(): the computer's zone relies on it
     // to know whether its picture is still there.
@@ -121,6 +123,14 @@ private:
     void DrawHandCard(int x, int y, const QImage& card, int columns);
     // The buffer beyond the table's own area, which nothing paints: black, as at size 1.
     void BlackenBeyondTable();
+    // Where the state still lists the card in the air besides its flight (kNone, slot 0: nowhere).
+    struct FlightPlaces {
+        int humanIndex = kNone;
+        int computerIndex = kNone;
+        int slot = 0;
+    };
+    FlightPlaces PlacesOfCardInAir() const;
+    void DrawTableCardsBut(int skip);
     // The names of the pictures the table shows now, to draw them all at once at a new scale.
     std::vector<QString> PicturesShown(bool flightInAir, CardCode trump) const;
 

@@ -146,6 +146,18 @@ void Canvas::ScaledLine(int x1, int y1, int x2, int y2) {
 
 void Canvas::ScaledDots(int x1, int y1, int x2, int y2, QRgb c) {
     NoteWritten({x1, y1, x2 - 1, y2 - 1});
+    if (scale_ >= kEvenShadeScale) {
+        // Dots this large read as a grid: the box is shaded evenly, half way to c, instead.
+        const int left = std::max(0, Device(x1)), right = std::min(image_.width(), Device(x2));
+        const int top = std::max(0, Device(y1)), bottom = std::min(image_.height(), Device(y2));
+        const QRgb half = (c & 0xFEFEFEu) >> 1;
+        const Rows rows(image_);
+        for (int y = top; y < bottom; ++y) {
+            QRgb* line = rows[y];
+            for (int x = left; x < right; ++x) line[x] = 0xFF000000u | (((line[x] & 0xFEFEFEu) >> 1) + half);
+        }
+        return;
+    }
     // Each dot of the pattern is one table pixel; only those that reach the picture are drawn.
     const int lastX = std::min(x2, Units(image_.width()) + 2), lastY = std::min(y2, Units(image_.height()) + 2);
     const int firstX = x1 < 0 ? x1 + ((-x1 + 1) / 2) * 2 : x1, firstY = y1 < 0 ? y1 + ((-y1 + 1) / 2) * 2 : y1;

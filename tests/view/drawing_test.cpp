@@ -251,5 +251,37 @@ TEST(PicturesTest, MissingPictureThrowsNamingIt_ScratchStaysEmpty) {
     EXPECT_TRUE(LoadScratchPicture("NOSUCHPICTURE").isNull());
 }
 
+// The dot grid of the stock and of a flight's shadow: one table pixel in four up to scale 2, from
+// there an even shade half way to the colour (dots that large would show as a grid).
+TEST(DotsTest, LargeScalesShadeEvenlyHalfWaySmallerOnesKeepTheDots) {
+    const QRgb cloth = kGreen, half = qRgb(qRed(kGreen) / 2, qGreen(kGreen) / 2, qBlue(kGreen) / 2);
+    for (double scale : {1.0, 1.5, 2.0, 3.0}) {
+        SCOPED_TRACE("scale " + std::to_string(scale));
+        QImage image(int(40 * scale), int(40 * scale), QImage::Format_RGB32);
+        image.fill(cloth);
+        Canvas canvas(image);
+        canvas.SetScale(scale);
+        canvas.Dots(10, 10, 30, 30, kBlack);
+        int black = 0, shaded = 0, untouched = 0;
+        for (int y = canvas.Device(10); y < canvas.Device(30); ++y)
+            for (int x = canvas.Device(10); x < canvas.Device(30); ++x) {
+                const QRgb c = image.pixel(x, y) & 0xFFFFFFu;
+                black += c == (kBlack & 0xFFFFFFu);
+                shaded += c == (half & 0xFFFFFFu);
+                untouched += c == (cloth & 0xFFFFFFu);
+            }
+        const int all = (canvas.Device(30) - canvas.Device(10)) * (canvas.Device(30) - canvas.Device(10));
+        if (scale >= 2) {
+            EXPECT_EQ(shaded, all);
+        } else {
+            EXPECT_EQ(black + untouched, all);
+            EXPECT_GT(black, all / 5);
+            EXPECT_GT(untouched, all / 2);
+        }
+        EXPECT_EQ(image.pixel(canvas.Device(30), canvas.Device(30)) & 0xFFFFFFu, cloth & 0xFFFFFFu) << "outside the box";
+        EXPECT_EQ(image.pixel(canvas.Device(10) - 1, canvas.Device(10)) & 0xFFFFFFu, cloth & 0xFFFFFFu);
+    }
+}
+
 }  // namespace
 }  // namespace durak::testing
