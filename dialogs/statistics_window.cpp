@@ -99,7 +99,13 @@ TStatistics::TStatistics(GameStatistics& statistics, Dialogs& dialogs, QWidget* 
 void TStatistics::Refresh() {
     const StatisticsLine* lines[kColumns] = {&statistics_.transfer, &statistics_.throwIn, &statistics_.all};
     for (int r = 0; r < kRows; ++r)
-        for (int c = 0; c < kColumns; ++c) cells_[r][c]->setText(RowText(*lines[c], r));
+        for (int c = 0; c < kColumns; ++c) {
+            cells_[r][c]->setText(RowText(*lines[c], r));
+            // A screen reader reads a figure alone: its row and column come with it.
+            cells_[r][c]->setAccessibleName(QStringLiteral("%1, %2: %3")
+                                                .arg(QString::fromUtf8(kRowNames[r]), QString::fromUtf8(kColumnNames[c]),
+                                                     cells_[r][c]->text()));
+        }
 }
 
 QString TStatistics::Cell(int row, int column) const { return cells_[row][column]->text(); }
