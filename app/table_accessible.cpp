@@ -2,6 +2,7 @@
 #include "app/table_accessible.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QPointer>
 #include <vector>
 
@@ -30,7 +31,9 @@ public:
     QAccessibleInterface* focusChild() const override { return nullptr; }
 
     QString text(QAccessible::Text t) const override {
-        if (!table_ || t != QAccessible::Name) return {};
+        // The description repeats the name: screen readers say a description only when it differs,
+        // and a client that reads descriptions alone still gets the words.
+        if (!table_ || (t != QAccessible::Name && t != QAccessible::Description)) return {};
         return table_->PartName(part_, index_);
     }
     void setText(QAccessible::Text, const QString&) override {}
@@ -66,8 +69,11 @@ class TableAccessible : public QAccessibleWidget {
 public:
     explicit TableAccessible(TableWidget* table) : QAccessibleWidget(table, QAccessible::Canvas) {}
     ~TableAccessible() override {
+        // After the application has gone, Qt's cache is emptying itself and takes the parts along.
+        if (!QCoreApplication::instance()) return;
         for (const auto& kept : {&announcers_, &cards_, &places_})
-            for (QAccessibleInterface* part : *kept) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(part));
+            for (QAccessibleInterface* part : *kept)
+                if (part) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(part));
     }
 
     QString text(QAccessible::Text t) const override {

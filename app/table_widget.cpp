@@ -357,7 +357,7 @@ QString TableWidget::AccessibleName() const {
 }
 
 QString TableWidget::AccessibleDescription() const {
-    return state_ ? QString::fromStdString(TableDescription(*state_)) : QString();
+    return state_ ? QString::fromStdString(TableDescription(*state_, viewOnly_)) : QString();
 }
 
 void TableWidget::AnnounceResult(int outcome) {
@@ -372,6 +372,7 @@ void TableWidget::TellScreenReaders() {
     if (!result_.isEmpty() && (!state_ || QString::fromStdString(TableName(*state_)) != resultName_)) result_.clear();
     // Words are built only while an assistive technology listens.
     if (!readers_.listening()) return;
+    if (viewOnly_) return;
     if (state_) Announce(QString::fromStdString(news_.Since(*state_)));
     FollowSelection(false);
     const QString name = AccessibleName();

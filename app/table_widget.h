@@ -39,6 +39,8 @@ public:
     void SetKeyInput(KeyInput* keys) { keys_ = keys; }
     // The game whose table is shown, for its words.
     void SetState(const GameState* state) { state_ = state; }
+    // A table only shown (a recorded game): both hands in its words, and no news of moves or selection.
+    void SetViewOnly(bool viewOnly) { viewOnly_ = viewOnly; }
     // The running score, read out with the table on the describe key.
     void SetScore(const Score* score) { score_ = score; }
     // FRefresh: the buffer is copied to the window now.
@@ -134,6 +136,7 @@ private:
     QString resultName_;
     QString sentName_, sentDescription_;
     const Score* score_ = nullptr;
+    bool viewOnly_ = false;
     TableNews news_;
     QString announcements_[kAnnouncers], pendingAnnouncement_;
     int lastAnnouncer_ = -1;

@@ -90,7 +90,7 @@ std::string CardCountWords(int n) {
     return std::to_string(n) + " " + word;
 }
 
-std::string TableDescription(const GameState& s) {
+std::string TableDescription(const GameState& s, bool bothHands) {
     std::string out;
     if (!IsCard(s.TrumpCard())) return "Карты ещё не сданы.";
     if (s.StockCount > 0) {
@@ -100,6 +100,11 @@ std::string TableDescription(const GameState& s) {
         Sentence(out, std::string("Козыри: ") + kSuitNames[s.TrumpSuit()] + ". Колода кончилась.");
     }
     Sentence(out, "У компьютера " + CardCountWords(s.ComputerCount) + ".");
+    if (bothHands && s.ComputerCount > 0) {
+        std::string hand;
+        for (int i = 0; i < s.ComputerCount; ++i) hand += (i ? ", " : "") + CardWords(s.ComputerHand[i]);
+        Sentence(out, "Карты компьютера: " + hand + ".");
+    }
     const std::string pairs = Pairs(s);
     Sentence(out, pairs.empty() ? "Стол пуст." : "На столе: " + pairs + ".");
     Sentence(out, s.HumanCount == 0 ? "У вас нет карт." : "Ваши карты: " + Hand(s) + ".");

@@ -21,7 +21,8 @@ std::string CardCountWords(int n);
 
 // Everything on the table, in the order a player looks at it: the trump, the stock, the computer's
 // cards, the pairs on the table, the hand, the selection or target choice, whose move, the button.
-std::string TableDescription(const GameState& s);
+// bothHands: the computer's cards are named too, as a viewer of a recorded game shows them.
+std::string TableDescription(const GameState& s, bool bothHands = false);
 // The last card laid and whose move it is now: what changes with every move.
 std::string TableHeadline(const GameState& s);
 // The accessible name: the headline, then what the keys have selected (a card of the hand, or during a

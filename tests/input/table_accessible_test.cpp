@@ -110,6 +110,7 @@ TEST_F(TableAccessibleTest, TheHandIsAListWhoseSelectedCardHoldsTheFocus) {
         QAccessibleInterface* card = table->child(kAnnouncers + i);
         EXPECT_EQ(card->role(), QAccessible::ListItem);
         EXPECT_EQ(card->text(QAccessible::Name).toStdString(), words);
+        EXPECT_EQ(card->text(QAccessible::Description), card->text(QAccessible::Name));  // not said twice
         EXPECT_EQ(card->parent(), table);
         EXPECT_EQ(table->indexOfChild(card), kAnnouncers + i);
         EXPECT_EQ(table->child(kAnnouncers + i), card) << "the same object each time";
