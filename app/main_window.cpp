@@ -95,6 +95,7 @@ TForm1::TForm1(Dialogs& dialogs, const QString& programFolder, std::uint32_t see
     keys_ = std::make_unique<KeyInput>(*game_, *input_);
     table_->SetKeyInput(keys_.get());
     table_->SetState(&state);
+    table_->SetScore(&score);
     connect(this, &TForm1::gameEnded, table_, &TableWidget::AnnounceResult);
 
     confirm_->SetPlacementOwner(this);

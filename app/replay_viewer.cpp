@@ -58,6 +58,8 @@ ReplayViewer::ReplayViewer(QWidget* parent)
     view_ = std::make_unique<QtTableView>(shown_, cfg_, pictures_, blinkTimer_, bannerTimer_,
                                           [this](const QImage& buffer) { table_->ShowBuffer(buffer); });
 
+    table_->SetState(&shown_);
+    table_->SetViewOnly(true);
     moveLine_->setObjectName(QStringLiteral("MoveLine"));
     QFont big = moveLine_->font();
     big.setPointSizeF(big.pointSizeF() * 1.25);
@@ -215,6 +217,7 @@ void ReplayViewer::Draw() {
     view_->FRefresh();
 
     moveLine_->setText(QString::fromStdString(step.text));
+    table_->Announce(moveLine_->text(), true);  // a screen reader hears each step
     QString count = QStringLiteral("%1 из %2").arg(index_ + 1).arg(StepCount());
     if (index_ == StepCount() - 1 && !replay_.finished && replay_.error.empty())
         count = QStringLiteral("игра не окончена · ") + count;

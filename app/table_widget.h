@@ -8,8 +8,14 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <optional>
+#include <utility>
+
+#include "app/table_accessible.h"
+#include "game/table_news.h"
 
 class QAccessibleEvent;
 
@@ -18,6 +24,7 @@ namespace durak {
 class KeyInput;
 class MouseInput;
 struct GameState;
+struct Score;
 
 class TableWidget : public QWidget {
     Q_OBJECT
@@ -32,6 +39,10 @@ public:
     void SetKeyInput(KeyInput* keys) { keys_ = keys; }
     // The game whose table is shown, for its words.
     void SetState(const GameState* state) { state_ = state; }
+    // A table only shown (a recorded game): both hands in its words, and no news of moves or selection.
+    void SetViewOnly(bool viewOnly) { viewOnly_ = viewOnly; }
+    // The running score, read out with the table on the describe key.
+    void SetScore(const Score* score) { score_ = score; }
     // FRefresh: the buffer is copied to the window now.
     void ShowBuffer(const QImage& buffer);
     // The same when only the changed pixels of the buffer need copying (an empty rectangle: none).
@@ -61,8 +72,28 @@ public:
     // The accessible name and description: the latest news with the keys' selection, then the whole table.
     QString AccessibleName() const;
     QString AccessibleDescription() const;
-    // A game has ended: its result becomes the name until the table next changes it.
+    // A game has ended: its result is announced, and is the name until the table next changes it.
     void AnnounceResult(int outcome);
+
+    // The parts of the table a screen reader speaks (app/table_accessible.h): the announcers, whose
+    // names are the latest announcements; each card of the hand; each place of a target choice.
+    enum class Part { Announcer, Card, Place };
+    int HandCount() const;
+    int PlaceCount() const;
+    QString PartName(Part part, int index) const;
+    // The part the keys have selected, which holds the focus: a card of the hand or a place.
+    std::optional<std::pair<Part, int>> SelectedPart() const;
+    int ChildIndex(Part part, int index) const;
+    // Says the words through the announcer: at once, or with whatever else comes within the delay
+    // (news of one move arrives in several refreshes, and a screen reader cuts one announcement
+    // short with the next).
+    void Announce(const QString& words, bool now = false);
+    void FlushAnnouncements();
+    // The latest announcement made.
+    QString LastAnnouncement() const;
+    void SetAnnounceDelay(int ms) { announceTimer_.setInterval(ms); }
+    // The key that reads out the whole table and the score.
+    static constexpr int kDescribeKey = Qt::Key_I;
 
     // Where the accessibility events go: Qt's accessibility while a screen reader listens (the
     // default), or a test's recorder.
@@ -82,12 +113,17 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     // Asks for the fitting scale when it differs from the one shown.
     void FollowSize();
     // Sends name and description change events for whatever changed since the last ones sent.
     void TellScreenReaders();
+    // Moves the focus to the part the keys selected, or says it again when it is the one focused.
+    void FollowSelection(bool keyPressed);
+    // Enter on a card that stays in the hand: why it cannot be played.
+    void ExplainRefusal();
 
     const QImage* buffer_ = nullptr;
     MouseInput* input_ = nullptr;
@@ -101,6 +137,13 @@ private:
     QString result_;  // the last game's result, while the name has not moved on
     QString resultName_;
     QString sentName_, sentDescription_;
+    const Score* score_ = nullptr;
+    bool viewOnly_ = false;
+    TableNews news_;
+    QString announcements_[kAnnouncers], pendingAnnouncement_;
+    int lastAnnouncer_ = -1;
+    QTimer announceTimer_;
+    std::optional<std::pair<Part, int>> focusedPart_;
     ScreenReaders readers_;
 };
 

@@ -31,4 +31,8 @@ public:
     void ShowError(QWidget* parent, const QString& text) override;
 };
 
+// The words of a text set letter by letter for show ("В Ы   п о б е д и л и !"), as a screen
+// reader should say them ("Вы победили!"); any other text as it is.
+QString SpokenText(const QString& text);
+
 }  // namespace durak

@@ -46,6 +46,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Escape closes the help, as it does our boxes.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // Anchors of the help scroll to their place, web links go to the browser, nothing else opens.

@@ -52,6 +52,15 @@ TOptions::TOptions(QWidget* parent)
     setFixedSize(495, 212);
     ui_->Prp->setCurrentWidget(ui_->Main);
     for (const LevelItem& item : kLevelItems) ui_->Level->addItem(QString::fromUtf8(item.text), item.level);
+    // Each field is named by its visible label (a group box's title would name two of them alike).
+    const std::pair<QLabel*, QWidget*> labelled[] = {{ui_->LAnimation, ui_->AnimationTime},
+                                                     {ui_->LFrames, ui_->FramesCount},
+                                                     {ui_->L1, ui_->CursorTime},
+                                                     {ui_->L10, ui_->UserName}};
+    for (const auto& [label, field] : labelled) {
+        label->setBuddy(field);
+        field->setAccessibleName(label->text().remove(QLatin1Char(':')).trimmed());
+    }
 
     toggles_ = {ui_->CanSort, ui_->ByMast, ui_->ByDost, ui_->CRight,  ui_->CLeft,   ui_->Animate,
                 ui_->MyHint,  ui_->Statist, ui_->QStart, ui_->Sound, ui_->MyCursor, ui_->Resume, ui_->FairDeal};

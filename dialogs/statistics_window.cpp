@@ -127,7 +127,13 @@ void TStatistics::Refresh() {
         level >= 0 && level < kLevelCount ? statistics_.byLevel[level] : static_cast<const StatisticsTable&>(statistics_);
     const StatisticsLine* lines[kColumns] = {&table.transfer, &table.throwIn, &table.all};
     for (int r = 0; r < kRows; ++r)
-        for (int c = 0; c < kColumns; ++c) cells_[r][c]->setText(RowText(*lines[c], r));
+        for (int c = 0; c < kColumns; ++c) {
+            cells_[r][c]->setText(RowText(*lines[c], r));
+            // A screen reader reads a figure alone: its row and column come with it.
+            cells_[r][c]->setAccessibleName(QStringLiteral("%1, %2: %3")
+                                                .arg(QString::fromUtf8(kRowNames[r]), QString::fromUtf8(kColumnNames[c]),
+                                                     cells_[r][c]->text()));
+        }
 }
 
 QString TStatistics::Cell(int row, int column) const { return cells_[row][column]->text(); }

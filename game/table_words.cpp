@@ -13,14 +13,27 @@ constexpr const char* kRankNames[] = {"шестёрка", "семёрка", "в�
 // "покрыта девяткой": the rank as the means.
 constexpr const char* kRankByWhat[] = {"шестёркой", "семёркой", "восьмёркой", "девяткой", "десяткой",
                                        "валетом",   "дамой",    "королём",    "тузом"};
+// "покрыть девятку", "покрыть валета": the rank as the object; court cards and the ace are animate.
+constexpr const char* kRankObject[] = {"шестёрку", "семёрку", "восьмёрку", "девятку", "десятку",
+                                       "валета",   "даму",    "короля",    "туза"};
 // By suit: "of" and the suit itself.
 constexpr const char* kSuitOf[] = {"пик", "червей", "бубен", "треф"};
 constexpr const char* kSuitNames[] = {"пики", "черви", "бубны", "трефы"};
 constexpr const char* kButtonWords[] = {"", "БИТО", "БЕРУ", "БЕРИ"};
 
+}  // namespace
+
 std::string CardByWhat(CardCode c) {
+    if (!IsCard(c)) return {};
     return std::string(kRankByWhat[Rank(c) - 6]) + " " + kSuitOf[Suit(c)];
 }
+
+std::string CardObject(CardCode c) {
+    if (!IsCard(c)) return {};
+    return std::string(kRankObject[Rank(c) - 6]) + " " + kSuitOf[Suit(c)];
+}
+
+namespace {
 
 bool Sentence(std::string& out, const std::string& text) {
     if (!out.empty()) out += ' ';
@@ -51,7 +64,8 @@ std::string Hand(const GameState& s) {
     return out;
 }
 
-// What the player may do now, or who is moving.
+}  // namespace
+
 std::string WhoseMove(const GameState& s) {
     if (s.HumanTakes) return "Вы берёте.";
     if (s.ComputerTakes) return s.AttackTurn ? "Компьютер берёт. Подкидывайте." : "Компьютер берёт.";
@@ -60,8 +74,6 @@ std::string WhoseMove(const GameState& s) {
         return !s.AttackTurn && s.LowestOpenAttackSlot() != 0 ? "Отбивайтесь." : "Ход компьютера.";
     return {};
 }
-
-}  // namespace
 
 std::string CardWords(CardCode c) {
     if (!IsCard(c)) return {};
@@ -78,7 +90,7 @@ std::string CardCountWords(int n) {
     return std::to_string(n) + " " + word;
 }
 
-std::string TableDescription(const GameState& s) {
+std::string TableDescription(const GameState& s, bool bothHands) {
     std::string out;
     if (!IsCard(s.TrumpCard())) return "Карты ещё не сданы.";
     if (s.StockCount > 0) {
@@ -88,19 +100,16 @@ std::string TableDescription(const GameState& s) {
         Sentence(out, std::string("Козыри: ") + kSuitNames[s.TrumpSuit()] + ". Колода кончилась.");
     }
     Sentence(out, "У компьютера " + CardCountWords(s.ComputerCount) + ".");
+    if (bothHands && s.ComputerCount > 0) {
+        std::string hand;
+        for (int i = 0; i < s.ComputerCount; ++i) hand += (i ? ", " : "") + CardWords(s.ComputerHand[i]);
+        Sentence(out, "Карты компьютера: " + hand + ".");
+    }
     const std::string pairs = Pairs(s);
     Sentence(out, pairs.empty() ? "Стол пуст." : "На столе: " + pairs + ".");
     Sentence(out, s.HumanCount == 0 ? "У вас нет карт." : "Ваши карты: " + Hand(s) + ".");
     if (s.TargetChoice && s.SelectedIndex >= 0 && s.SelectedIndex < s.HumanCount) {
-        std::string places;
-        for (int m = 0; m < s.ChoiceCount; ++m) {
-            if (m) places += "; ";
-            std::string place = s.ChoiceSlot[m] == kNone ? std::string("перевести")
-                                                         : "покрыть " + CardWords(s.Table[s.ChoiceSlot[m]]);
-            if (m == s.HoverChoice) place += " (выбрано)";
-            places += place;
-        }
-        Sentence(out, "Куда положить " + CardWords(s.HumanHand[s.SelectedIndex]) + ": " + places + ".");
+        Sentence(out, ChoiceWords(s));
     } else if (s.SelectedIndex >= 0 && s.SelectedIndex < s.HumanCount) {
         Sentence(out, "Выбрана карта: " + CardWords(s.HumanHand[s.SelectedIndex]) + ".");
     }
@@ -136,9 +145,48 @@ std::string TableName(const GameState& s) {
         Sentence(out, "Выбрана карта: " + CardWords(card) + ".");
     } else if (s.HoverChoice >= 0 && s.HoverChoice < s.ChoiceCount) {
         const int slot = s.ChoiceSlot[s.HoverChoice];
-        Sentence(out, slot == kNone ? std::string("Перевести.") : "Покрыть " + CardWords(s.Table[slot]) + ".");
+        Sentence(out, slot == kNone ? std::string("Перевести.") : "Покрыть " + CardObject(s.Table[slot]) + ".");
     }
     return out;
+}
+
+std::string ChoiceWords(const GameState& s) {
+    if (!s.TargetChoice || s.SelectedIndex < 0 || s.SelectedIndex >= s.HumanCount) return {};
+    std::string places;
+    for (int m = 0; m < s.ChoiceCount; ++m) {
+        if (m) places += "; ";
+        places += PlaceWords(s, m);
+        if (m == s.HoverChoice) places += " (выбрано)";
+    }
+    return "Куда положить " + CardObject(s.HumanHand[s.SelectedIndex]) + ": " + places + ".";
+}
+
+std::string PlaceWords(const GameState& s, int choice) {
+    if (choice < 0 || choice >= s.ChoiceCount) return {};
+    const int slot = s.ChoiceSlot[choice];
+    return slot == kNone ? std::string("перевести") : "покрыть " + CardObject(s.Table[slot]);
+}
+
+std::string RefusalWords(PlayRefusal why) {
+    switch (why) {
+    case PlayRefusal::None: return {};
+    case PlayRefusal::NotYourMove: return "Сейчас не ваш ход.";
+    case PlayRefusal::YouTake: return "Вы берёте карты.";
+    case PlayRefusal::NoMoreCards: return "Больше подкидывать нельзя.";
+    case PlayRefusal::RankNotOnTable: return "Такого достоинства нет на столе.";
+    case PlayRefusal::CannotCover: return "Этой картой не покрыть.";
+    }
+    return {};
+}
+
+std::string SelectedCardWords(CardCode c, PlayRefusal why) {
+    if (!IsCard(c)) return {};
+    return CardWords(c) + (why == PlayRefusal::None ? ", можно положить" : ", нельзя положить");
+}
+
+std::string ScoreWords(const Score& score) {
+    return "Счёт: вы выиграли " + std::to_string(score.ScoreWins) + ", компьютер выиграл " +
+           std::to_string(score.ScoreLoses) + ", всего игр " + std::to_string(score.ScoreGames) + ".";
 }
 
 std::string GameResultWords(int outcome) {

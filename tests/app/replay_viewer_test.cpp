@@ -66,6 +66,21 @@ TEST(ReplayViewer, KeysAndButtonsStepThroughTheGameAndBackToTheSamePicture) {
     EXPECT_EQ(Shown(v), start);
 }
 
+TEST(ReplayViewer, ItsTableSpeaksBothHandsAndEachStep) {
+    ReplayViewer v;
+    v.ShowRecord(kShortGame, "test");
+    auto* table = v.findChild<TableWidget*>();
+    ASSERT_NE(table, nullptr);
+    const std::string words = table->AccessibleDescription().toStdString();
+    EXPECT_NE(words.find("Козырь: шестёрка червей."), std::string::npos) << words;
+    EXPECT_NE(words.find("Ваши карты: "), std::string::npos) << words;
+    EXPECT_NE(words.find("Карты компьютера: "), std::string::npos) << words;
+    Press(v, Qt::Key_Right);
+    EXPECT_EQ(table->LastAnnouncement(), v.MoveText());
+    Press(v, Qt::Key_Right);
+    EXPECT_EQ(table->LastAnnouncement().toStdString(), "Компьютер берёт");
+}
+
 TEST(ReplayViewer, BothHandsLieFaceUp) {
     ReplayViewer v;
     Settings cfg;

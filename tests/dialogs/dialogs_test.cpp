@@ -229,3 +229,21 @@ TEST(QtDialogs, TheErrorBoxShowsItsTextAsPlainText) {
 
 }  // namespace
 }  // namespace durak
+
+namespace durak {
+namespace {
+
+TEST(SpokenText, LetterSpacedTextsAreSaidAsWords) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"В Ы   п о б е д и л и !", "Вы победили!"},
+        {"Р о з ы г р ы ш .", "Розыгрыш."},
+        {"Компьютер выиграл.", "Компьютер выиграл."},  // an ordinary text stays as it is
+        {"Вы ходите первым.", "Вы ходите первым."},
+        {"А", "А"},
+    };
+    for (const auto& [shown, spoken] : cases)
+        EXPECT_EQ(SpokenText(QString::fromUtf8(shown)).toStdString(), spoken) << shown;
+}
+
+}  // namespace
+}  // namespace durak

@@ -84,6 +84,10 @@ TEST(HelpWindow, FromTheModalOptionsDialogItIsInFrontOnTheScreenAndTakesKeys) {
     bar->setValue(bar->maximum());
     PressKey(help, Qt::Key_PageUp);
     EXPECT_LT(bar->value(), bar->maximum());
+    // Escape closes it, as it does the boxes.
+    PressKey(help, Qt::Key_Escape);
+    EXPECT_FALSE(help.isVisible());
+    EXPECT_TRUE(form.isVisible());
     form.close();
     EXPECT_FALSE(help.isVisible());
 }

@@ -21,6 +21,8 @@
 #include "dialogs/spin_edit.h"
 #include "tests/support/fake_dialogs.h"
 
+#include <QAccessible>
+
 namespace durak {
 namespace {
 
@@ -82,6 +84,23 @@ TEST_F(OptionsTest, WindowControlsAndTexts) {
     EXPECT_EQ(dlg.Control<QLineEdit>("UserName")->maxLength(), 30);
     for (const char* name : {"CanSort", "ByMast", "ByDost", "CRight", "CLeft", "Animate", "MyCursor"})
         EXPECT_FALSE(dlg.Control<QAbstractButton>(name)->isChecked()) << name;
+}
+
+TEST_F(OptionsTest, EachFieldIsNamedByItsLabelForScreenReaders) {
+    const std::pair<const char*, const char*> fields[] = {{"AnimationTime", "Время анимации (в мсек)"},
+                                                          {"FramesCount", "Количество фаз"},
+                                                          {"CursorTime", "Время задержки"},
+                                                          {"UserName", "Имя пользователя"}};
+    for (const auto& [name, words] : fields) {
+        QAccessibleInterface* field = QAccessible::queryAccessibleInterface(Widget(name));
+        ASSERT_NE(field, nullptr) << name;
+        EXPECT_EQ(field->text(QAccessible::Name).toStdString(), words) << name;
+        // The label points at its field, so a screen reader can tie the two.
+        bool labelled = false;
+        for (const auto& [label, relation] : field->relations(QAccessible::Label))
+            labelled = labelled || label->text(QAccessible::Name).startsWith(QString::fromUtf8(words).left(5));
+        EXPECT_TRUE(labelled) << name;
+    }
 }
 
 TEST_F(OptionsTest, SortButtonsFollowTheSortRules) {

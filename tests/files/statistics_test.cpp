@@ -4,6 +4,8 @@
 // main window counting every game's end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
@@ -264,6 +266,12 @@ TEST(StatisticsWindow, ShowsEveryFigureInRussianAndResetsOnlyWhenConfirmed) {
         EXPECT_EQ(window.Cell(r, 1), QString::fromUtf8(throwIn[r])) << "row " << r;
         EXPECT_EQ(window.Cell(r, 2), QString::fromUtf8(all[r])) << "row " << r;
     }
+    // A screen reader hears each figure with its row and column.
+    std::vector<std::string> names;
+    for (QLabel* label : window.findChildren<QLabel*>()) names.push_back(label->accessibleName().toStdString());
+    for (const char* words : {"Сыграно игр, Переводной: 5", "Доля побед, Всего: 50 %",
+                              "Самая длинная серия поражений, Подкидной: 3 поражения"})
+        EXPECT_NE(std::find(names.begin(), names.end(), words), names.end()) << words;
 
     QString asked;
     for (int answer : {int(QMessageBox::No), int(QMessageBox::Yes)}) {

@@ -3,6 +3,8 @@
 // description and headline of fixed positions as a player would say them.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "game/move_history.h"
 #include "game/state_text.h"
 #include "game/table_words.h"
@@ -82,7 +84,7 @@ TEST(TableWords, ATargetChoiceNamesItsPlacesAndTheChosenOne) {
     s.TargetChoice = true;
     s.HoverChoice = 1;
     const std::string d = TableDescription(s);
-    EXPECT_NE(d.find("Куда положить девятка треф: перевести; покрыть девятка червей (выбрано)."), std::string::npos)
+    EXPECT_NE(d.find("Куда положить девятку треф: перевести; покрыть девятку червей (выбрано)."), std::string::npos)
         << d;
 }
 
@@ -102,7 +104,7 @@ TEST(TableWords, TheNameAddsWhatTheKeysSelected) {
     s.HoverChoice = 0;
     EXPECT_EQ(TableName(s), "Отбивайтесь. Перевести.");
     s.HoverChoice = 1;
-    EXPECT_EQ(TableName(s), "Отбивайтесь. Покрыть девятка червей.");
+    EXPECT_EQ(TableName(s), "Отбивайтесь. Покрыть девятку червей.");
     // Laid and still flying: no longer a selection.
     s.TargetChoice = false;
     s.Table[2] = s.HumanHand[3];
@@ -123,6 +125,44 @@ TEST(TableWords, TheHeadlineNamesTheLastCardLaidInTheBout) {
     EXPECT_EQ(GameResultWords(kHuman), "Вы победили!");
     EXPECT_EQ(GameResultWords(kComputer), "Компьютер выиграл.");
     EXPECT_EQ(GameResultWords(0), "Розыгрыш.");
+}
+
+TEST(TableWords, ACardAsTheObjectTakesTheAccusative) {
+    // Feminine ranks end in -у; the court cards and the ace are animate, as players say them.
+    const std::pair<const char*, const char*> cases[] = {
+        {"6S", "шестёрку пик"}, {"7H", "семёрку червей"}, {"8D", "восьмёрку бубен"}, {"9C", "девятку треф"},
+        {"TH", "десятку червей"}, {"JS", "валета пик"},   {"QD", "даму бубен"},      {"KC", "короля треф"},
+        {"AH", "туза червей"},
+    };
+    for (const auto& [card, words] : cases) EXPECT_EQ(CardObject(*ParseCard(card)), words) << card;
+    EXPECT_EQ(CardObject(kNoCard), "");
+
+    GameState s = PositionFromText(
+        "trump=6C stock=10 human=6S,8H,9D,9C,QC computer=7D,8D,KS,AS,7H table=TH/-,JS/- attacker=computer");
+    s.SelectedIndex = 4;
+    s.DefenceSlot = 1;
+    AddHintTarget(s, 0);
+    s.DefenceSlot = 3;
+    AddHintTarget(s, 0);
+    s.TargetChoice = true;
+    EXPECT_EQ(ChoiceWords(s), "Куда положить даму треф: покрыть десятку червей; покрыть валета пик.");
+    EXPECT_EQ(PlaceWords(s, 1), "покрыть валета пик");
+    EXPECT_EQ(PlaceWords(s, 2), "");
+}
+
+TEST(TableWords, ASelectedCardSaysWhetherItCanBeLaidAndARefusalWhyNot) {
+    EXPECT_EQ(SelectedCardWords(*ParseCard("QS"), PlayRefusal::None), "дама пик, можно положить");
+    EXPECT_EQ(SelectedCardWords(*ParseCard("QS"), PlayRefusal::CannotCover), "дама пик, нельзя положить");
+    EXPECT_EQ(RefusalWords(PlayRefusal::None), "");
+    const PlayRefusal refusals[] = {PlayRefusal::NotYourMove, PlayRefusal::YouTake, PlayRefusal::NoMoreCards,
+                                    PlayRefusal::RankNotOnTable, PlayRefusal::CannotCover};
+    std::set<std::string> said;
+    for (PlayRefusal why : refusals) {
+        const std::string words = RefusalWords(why);
+        EXPECT_FALSE(words.empty());
+        EXPECT_TRUE(said.insert(words).second) << words;  // each reason in words of its own
+    }
+    EXPECT_EQ(ScoreWords(Score{3, 2, 6}), "Счёт: вы выиграли 3, компьютер выиграл 2, всего игр 6.");
 }
 
 }  // namespace
