@@ -215,6 +215,7 @@ QString TableWidget::AccessibleName() const {
     if (!state_) return QStringLiteral("Стол");
     const QString name = QString::fromStdString(TableName(*state_));
     if (!result_.isEmpty() && name == resultName_) return result_;
+    if (!advice_.isEmpty() && name == adviceName_) return advice_ + QLatin1Char(' ') + name;
     return name;
 }
 
@@ -225,6 +226,12 @@ QString TableWidget::AccessibleDescription() const {
 void TableWidget::AnnounceResult(int outcome) {
     result_ = QString::fromStdString(GameResultWords(outcome));
     resultName_ = state_ ? QString::fromStdString(TableName(*state_)) : QString();
+    TellScreenReaders();
+}
+
+void TableWidget::AnnounceAdvice(const QString& words) {
+    advice_ = words;
+    adviceName_ = state_ ? QString::fromStdString(TableName(*state_)) : QString();
     TellScreenReaders();
 }
 

@@ -61,6 +61,8 @@ public:
     QString AccessibleDescription() const;
     // A game has ended: its result becomes the name until the table next changes it.
     void AnnounceResult(int outcome);
+    // A hint: its words lead the name until the table next changes it.
+    void AnnounceAdvice(const QString& words);
 
     // Where the accessibility events go: Qt's accessibility while a screen reader listens (the
     // default), or a test's recorder.
@@ -98,6 +100,8 @@ private:
     bool followingSize_ = false;
     QString result_;  // the last game's result, while the name has not moved on
     QString resultName_;
+    QString advice_;  // the last hint's words, while the name has not moved on
+    QString adviceName_;
     QString sentName_, sentDescription_;
     ScreenReaders readers_;
 };

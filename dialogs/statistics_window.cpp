@@ -19,7 +19,8 @@ namespace {
 constexpr const char* kRowNames[TStatistics::kRows] = {
     "Сыграно игр",   "Побед",          "Поражений",
     "Ничьих",        "Доля побед",     "Текущая серия",
-    "Самая длинная серия побед", "Самая длинная серия поражений", "Последняя игра"};
+    "Самая длинная серия побед", "Самая длинная серия поражений", "Последняя игра",
+    "С подсказкой, отменой хода или демонстрацией"};
 constexpr const char* kColumnNames[TStatistics::kColumns] = {"Переводной", "Подкидной", "Всего"};
 
 QString DateText(const std::string& iso) {
@@ -98,8 +99,10 @@ TStatistics::TStatistics(GameStatistics& statistics, Dialogs& dialogs, QWidget* 
 
 void TStatistics::Refresh() {
     const StatisticsLine* lines[kColumns] = {&statistics_.transfer, &statistics_.throwIn, &statistics_.all};
+    const int assisted[kColumns] = {statistics_.assisted.transfer, statistics_.assisted.throwIn, statistics_.assisted.all};
     for (int r = 0; r < kRows; ++r)
-        for (int c = 0; c < kColumns; ++c) cells_[r][c]->setText(RowText(*lines[c], r));
+        for (int c = 0; c < kColumns; ++c)
+            cells_[r][c]->setText(r == kAssistedRow ? QString::number(assisted[c]) : RowText(*lines[c], r));
 }
 
 QString TStatistics::Cell(int row, int column) const { return cells_[row][column]->text(); }

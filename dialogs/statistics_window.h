@@ -28,7 +28,9 @@ public:
     QString Cell(int row, int column) const;
     QPushButton* ResetButton() const { return reset_; }
 
-    static constexpr int kRows = 9;
+    static constexpr int kRows = 10;
+    // The games in which the player was helped (the last row).
+    static constexpr int kAssistedRow = 9;
     static constexpr int kColumns = 3;
 
 private:

@@ -54,4 +54,11 @@ bool IsStatisticsDate(const std::string& text) {
     return month >= 1 && month <= 12 && day >= 1 && day <= 31;
 }
 
+void AssistedGames::Record(bool transferVariant) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    int& line = transferVariant ? transfer : throwIn;
+    if (line < kMax) ++line;
+    if (all < kMax) ++all;
+}
+
 }  // namespace durak

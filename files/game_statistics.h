@@ -24,10 +24,21 @@ struct StatisticsLine {
     bool operator==(const StatisticsLine&) const = default;
 };
 
+// Finished games in which the player took a move back, asked for a hint or watched the
+// demonstration (counted in the lines above as well, as any game).
+struct AssistedGames {
+    int transfer = 0;
+    int throwIn = 0;
+    int all = 0;
+    void Record(bool transferVariant);
+    bool operator==(const AssistedGames&) const = default;
+};
+
 struct GameStatistics {
     StatisticsLine transfer;  // «Переводной»
     StatisticsLine throwIn;   // «Подкидной»
     StatisticsLine all;       // both together, with streaks across the variants
+    AssistedGames assisted;   // kept in a section of its own, "Assists"
 
     void Record(int outcome, bool transferVariant, const std::string& date);
     bool operator==(const GameStatistics&) const = default;
