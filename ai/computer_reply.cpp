@@ -23,6 +23,10 @@ bool AnyPlayable(const GameState& s, const std::array<CardCode, 36>& hand, int c
 
 void Game::ComputerReply() {
     s_.ComputerPlanCount = 0;
+    if (ComputerDecider* decider = ActiveDecider()) {
+        DecidedReply(*decider);
+        return;
+    }
 
     if (s_.Attacker == kComputer) {
         if (s_.LowestOpenAttackSlot() != 0) {
@@ -106,8 +110,11 @@ void Game::ComputerReply() {
         }
         s_.ComputerPlanCount = 0;
     }
+    ComputerStartsTaking();
+}
 
-    // The computer takes; the human may first throw in up to the room left now.
+// The computer takes; the human may first throw in up to the room left now.
+void Game::ComputerStartsTaking() {
     const int allowance = RoomForAttack(s_, s_.ComputerCount);
     s_.TakeAllowance = allowance;
     s_.ThrowInLeft = allowance;

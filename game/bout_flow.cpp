@@ -133,7 +133,10 @@ void Game::LayHandCard(int i) {
 void Game::ComputerThrowIn() {
     s_.AttackTurn = true;
     s_.ComputerPlanCount = 0;
-    PlanThrowIns(s_);
+    if (ComputerDecider* decider = ActiveDecider())
+        PlanDecidedThrowIns(*decider);
+    else
+        PlanThrowIns(s_);
     if (s_.ComputerPlanCount > 0) {
         s_.PlanIndex = 0;
         ComputerLays(kNone);
@@ -153,6 +156,7 @@ bool Game::HumanTakeStep() {
     const int startY = s_.SlotY[slot] - 5;
     const CardCode card = s_.Table[slot];
     s_.HumanHand[s_.HumanCount++] = card;
+    s_.HumanTookMask |= CardBit(card);
     s_.FlightCard = card;
     s_.Table[slot] = kNoCard;
 
@@ -184,6 +188,7 @@ void Game::ComputerTakeStep() {
     const int startY = s_.SlotY[slot] + 5;
     const CardCode card = s_.Table[slot];
     s_.ComputerHand[s_.ComputerCount++] = card;
+    s_.ComputerTookMask |= CardBit(card);
     s_.FlightCard = card;  // the computer's taken cards fly face up
     s_.Table[slot] = kNoCard;
 
@@ -217,6 +222,9 @@ void Game::StartDiscardSweep() {
 
 void Game::EndBout() {
     // Every slot is emptied, not only those up to AttackSlot, so that nothing can linger on the table.
+    // What is left on it goes to the discard (after a take the table is already empty).
+    for (int k = 1; k <= kTableSlots; ++k)
+        if (IsCard(s_.Table[k])) s_.DiscardMask |= CardBit(s_.Table[k]);
     s_.Table.fill(kNoCard);
     s_.HumanTakes = false;
     s_.ComputerTakes = false;

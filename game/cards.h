@@ -20,4 +20,7 @@ constexpr CardCode MakeCard(int suit, int rank) { return static_cast<CardCode>(s
 
 constexpr bool IsCard(int c) { return c >= 1 && c <= kCardsInDeck; }
 
+// A set of cards as bits, bit c for card c.
+constexpr std::uint64_t CardBit(int c) { return std::uint64_t{1} << c; }
+
 }  // namespace durak

@@ -4,6 +4,9 @@
 // runs inside one call, with animation on each flight is a series of step-timer ticks.
 #pragma once
 
+#include <memory>
+
+#include "game/computer_decider.h"
 #include "game/game_state.h"
 #include "game/platform.h"
 #include "game/random.h"
@@ -60,7 +63,22 @@ public:
     // Carries out the action button's ButtonMode: BITO, TAKE or GIVE.
     void HumanPressesButton();
 
+    // --- The computer's level ---
+    // A decider that takes the computer's decisions whatever the level (the bench's players and
+    // tests); nullptr gives the level back its say.
+    void SetComputerDecider(ComputerDecider* decider) { override_ = decider; }
+    // The level and the deal in force for the game under way: the settings' values, taken up at each
+    // new game (before the first, and for a game taken up at start, the settings' values now).
+    int LevelInForce() const;
+    bool FairDealInForce() const;
+
 private:
+    void TakeUpLevel();
+    // Who decides for the computer: nullptr for today's rules.
+    ComputerDecider* ActiveDecider();
+    void DecidedReply(ComputerDecider& decider);
+    void PlanDecidedThrowIns(ComputerDecider& decider);
+    void ComputerStartsTaking();
     // Starts the step timer, or runs one step at once when animation is off.
     void RunAnimation();
     void FinishDeal();
@@ -76,6 +94,12 @@ private:
     Timer& timer1_;
     Platform& platform_;
     RandomSource& rng_;
+
+    ComputerDecider* override_ = nullptr;
+    std::unique_ptr<ComputerDecider> levelDecider_;
+    int levelDeciderFor_ = -1;
+    int levelInForce_ = -1;  // -1: none taken up yet
+    int fairDealInForce_ = -1;
 };
 
 // The fixed texts of the engine.

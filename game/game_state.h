@@ -79,6 +79,12 @@ struct GameState {
     std::array<CardCode, 36> HumanKnown{};
     int HumanKnownCount = 0;
 
+    // What both players have seen, bit c for card c: the cards each side took from the table and has
+    // not laid since, and the discard. The levels that may not look at hidden cards start from these.
+    std::uint64_t HumanTookMask = 0;
+    std::uint64_t ComputerTookMask = 0;
+    std::uint64_t DiscardMask = 0;
+
     // --- Animation ---
     std::uint8_t Animation = kAnimNone;
     int FlightX = 0, FlightY = 0;

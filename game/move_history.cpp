@@ -25,6 +25,8 @@ void AppendDealRecord(GameState& s, bool firstDeal) {
 }
 
 void AppendMove(GameState& s, char who, CardCode card) {
+    // A card laid is no longer known to be in its owner's hand.
+    (who == 'h' ? s.HumanTookMask : s.ComputerTookMask) &= ~CardBit(card);
     s.MoveHistory += who;
     s.MoveHistory += HistoryChar(card);
 }

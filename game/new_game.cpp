@@ -77,6 +77,10 @@ void Game::GameNewClick() {
     s_.ComputerHand.fill(kNoCard);
     s_.HumanKnown.fill(kNoCard);
     s_.HumanKnownCount = 0;
+    s_.HumanTookMask = 0;
+    s_.ComputerTookMask = 0;
+    s_.DiscardMask = 0;
+    TakeUpLevel();
 
     // Shuffle and deal until the deal is accepted.
     for (;;) {
@@ -87,12 +91,16 @@ void Game::GameNewClick() {
             s_.Stock[i] = static_cast<CardCode>(left[k] + 1);
             left.erase(left.begin() + k);
         }
-        // Break up neighbouring cards (the pairs at the top are left as they are).
-        for (int i = 1; i <= 33; ++i)
-            if (std::abs(s_.Stock[i] - s_.Stock[i - 1]) == 1) std::swap(s_.Stock[i], s_.Stock[0]);
         s_.StockCount = 36;
         s_.HumanCount = 0;
         s_.ComputerCount = 0;
+        if (FairDealInForce()) {
+            DrawUp();
+            break;  // the shuffle as it fell, for both sides alike
+        }
+        // Break up neighbouring cards (the pairs at the top are left as they are).
+        for (int i = 1; i <= 33; ++i)
+            if (std::abs(s_.Stock[i] - s_.Stock[i - 1]) == 1) std::swap(s_.Stock[i], s_.Stock[0]);
         DrawUp();
 
         if (MoreThanThreeOfASuit(s_.HumanHand, s_.HumanCount)) continue;
@@ -143,13 +151,14 @@ void Game::DrawUp() {
             s_.ComputerHand[pos] = s_.Stock[--s_.StockCount];
         s_.ComputerCount += drawn;
     };
-    auto humanDraws = [this] {
+    const bool fair = FairDealInForce();
+    auto humanDraws = [this, fair] {
         int drawn = 0;
         for (int pos = s_.HumanCount; pos <= 5 && s_.StockCount > 0; ++pos, ++drawn) {
             const int top = s_.StockCount - 1;
             // A trump about to reach the human is swapped for a plain card, 40 % of the time:
             // the plain cards above the bottom rotate so that the lowest of them comes to the top.
-            if (s_.StockCount > 1 && s_.IsTrump(s_.Stock[top]) && rng_.Below(100) < 40) {
+            if (!fair && s_.StockCount > 1 && s_.IsTrump(s_.Stock[top]) && rng_.Below(100) < 40) {
                 for (int n = top; n >= 1; --n)
                     if (!s_.IsTrump(s_.Stock[n])) std::swap(s_.Stock[n], s_.Stock[top]);
             }
