@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ai/advice.h"
 
+#include "ai/levels.h"
 #include "ai/public_view.h"
 #include "ai/strong_search.h"
 
@@ -18,7 +19,7 @@ std::uint32_t AdviceSeed(const GameState& s) {
 
 HumanChoice AdviseHuman(const GameState& s) {
     // The strong level's own search and budget, from what the human's seat can know.
-    return StrongMove(MakePublicView(s, kHuman), AdviceSeed(s), kStrongPlayouts);
+    return StrongMove(MakePublicView(s, kHuman), AdviceSeed(s), StrongLevelPlayouts());
 }
 
 }  // namespace durak

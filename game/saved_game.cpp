@@ -8,6 +8,7 @@
 #include "game/invariant.h"
 #include "game/layout.h"
 #include "game/move_history.h"
+#include "game/seen_cards.h"
 #include "game/state_text.h"
 
 namespace durak {
@@ -123,6 +124,8 @@ std::optional<GameState> ParseSavedGame(std::string_view text, std::string* erro
     if (s.AttackSlot < highest || s.AttackSlot > highest + 1) return Fail(error, "slot does not match the table");
     if (s.HumanCount + s.ComputerCount == 0) return Fail(error, "both hands are empty");
 
+    // The cards seen taken up and discarded are not in the text: the record tells them.
+    RebuildSeenCards(s);
     LayOut(s);
     if (const std::string fault = CheckInvariant(s); !fault.empty()) return Fail(error, fault);
     return s;

@@ -10,6 +10,7 @@
 #include <set>
 
 #include "ai/advice.h"
+#include "ai/levels.h"
 #include "app/game_assists.h"
 #include "files/saved_game_file.h"
 #include "game/invariant.h"
@@ -26,11 +27,15 @@ class Assists : public FormTest {
 protected:
     void SetUp() override {
         FormTest::SetUp();
+        SetStrongLevelPlayouts(kTestPlayouts);  // the hint spends what the level spends
         form->cfg.CfgAnimate = false;
         QObject::connect(form.get(), &TForm1::gameEnded, [this](int) {
             records.push_back(S().MoveHistory);
         });
     }
+    void TearDown() override { SetStrongLevelPlayouts(0); }
+    static constexpr int kTestPlayouts = 12;
+
     void Trigger(const char* action) {
         QAction* a = form->Action(action);
         ASSERT_NE(a, nullptr) << action;

@@ -89,6 +89,7 @@ TEST(Undo, GoesBackToThePositionBeforeTheMoveAndRedoForthToTheOneItLeft) {
                 ASSERT_LT(moves, 2000) << "seed " << seed << " does not end";
                 // The position is taken as the engine left it; the snapshot must match it exactly.
                 const std::string before = FormatSavedGame(t.state);
+                const GameState live = t.state;
                 const std::set<std::string> moments = t.Moments();
                 t.PlayRandomMove();
                 ASSERT_FALSE(::testing::Test::HasFatalFailure());
@@ -100,9 +101,16 @@ TEST(Undo, GoesBackToThePositionBeforeTheMoveAndRedoForthToTheOneItLeft) {
                 const auto undone = t.platform.history.Undo(t.state);
                 ASSERT_TRUE(undone) << t.state.MoveHistory;
                 ASSERT_EQ(FormatSavedGame(*undone), before) << "seed " << seed;
+                // What the text does not hold, the seen cards, comes back from the record.
+                EXPECT_EQ(undone->HumanTookMask, live.HumanTookMask) << live.MoveHistory;
+                EXPECT_EQ(undone->ComputerTookMask, live.ComputerTookMask) << live.MoveHistory;
+                EXPECT_EQ(undone->DiscardMask, live.DiscardMask) << live.MoveHistory;
+                const GameState afterMove = t.state;
                 const auto redone = t.platform.history.Redo(*undone);
                 ASSERT_TRUE(redone);
                 ASSERT_EQ(FormatSavedGame(*redone), after) << "seed " << seed;
+                EXPECT_EQ(redone->DiscardMask, afterMove.DiscardMask) << afterMove.MoveHistory;
+                EXPECT_EQ(redone->HumanTookMask, afterMove.HumanTookMask) << afterMove.MoveHistory;
                 EXPECT_FALSE(t.platform.history.CanRedo(*redone));
                 // The game goes on from the redone position.
                 t.state = *redone;
