@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game in progress as checked text: writing it, and reading it back field by field.
 #include "game/saved_game.h"
+#include "game/seen_cards.h"
 
 #include <map>
 #include <vector>
@@ -8,7 +9,6 @@
 #include "game/invariant.h"
 #include "game/layout.h"
 #include "game/move_history.h"
-#include "game/seen_cards.h"
 #include "game/state_text.h"
 
 namespace durak {
@@ -114,6 +114,7 @@ std::optional<GameState> ParseSavedGame(std::string_view text, std::string* erro
     const std::string opening{'|', HistoryChar(s.Stock[0]), '|'};
     if (history.substr(0, 3) != opening) return Fail(error, "history does not open with the trump card");
     s.MoveHistory = std::string(history);
+    RebuildSeenCards(s);
 
     // Fields the engine indexes by: each in its range and consistent with the others.
     if (s.Attacker != kHuman && s.Attacker != kComputer) return Fail(error, "nobody attacks");
@@ -124,8 +125,6 @@ std::optional<GameState> ParseSavedGame(std::string_view text, std::string* erro
     if (s.AttackSlot < highest || s.AttackSlot > highest + 1) return Fail(error, "slot does not match the table");
     if (s.HumanCount + s.ComputerCount == 0) return Fail(error, "both hands are empty");
 
-    // The cards seen taken up and discarded are not in the text: the record tells them.
-    RebuildSeenCards(s);
     LayOut(s);
     if (const std::string fault = CheckInvariant(s); !fault.empty()) return Fail(error, fault);
     return s;

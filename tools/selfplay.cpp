@@ -3,6 +3,7 @@
 // handlers, the human's side by the random mouse player (or, with --keys, the random key player);
 // checks the state after every event and keeps each game's move record.
 //   durak-selfplay --games N [--seed S] [--variant transfer|throwin] [--animate] [--keys] [--records DIR]
+//                  [--level normal|strong|easy] [--fair-deal]
 #include <QApplication>
 #include <QDialog>
 #include <chrono>
@@ -34,11 +35,13 @@ struct Options {
     bool animate = false;
     bool keys = false;  // the human plays by keys instead of the mouse
     std::string records;  // empty: no records
+    int level = kLevelNormal;
+    bool fairDeal = false;
 };
 
 const char* const kUsage =
     "usage: durak-selfplay --games N [--seed S] [--variant transfer|throwin] [--animate] [--keys] "
-    "[--records DIR]\n";
+    "[--records DIR] [--level normal|strong|easy] [--fair-deal]\n";
 
 bool ParseNumber(const std::string& text, unsigned long long max, unsigned long long& out) {
     if (text.empty() || text.size() > 20) return false;
@@ -75,6 +78,12 @@ std::optional<Options> ParseArgs(int argc, char** argv) {
             o.transfer = *v == "transfer";
         } else if (a == "--animate") {
             o.animate = true;
+        } else if (a == "--level") {
+            const auto v = value();
+            if (!v || (*v != "normal" && *v != "strong" && *v != "easy")) return std::nullopt;
+            o.level = *v == "strong" ? kLevelStrong : *v == "easy" ? kLevelEasy : kLevelNormal;
+        } else if (a == "--fair-deal") {
+            o.fairDeal = true;
         } else if (a == "--keys") {
             o.keys = true;
         } else if (a == "--records") {
@@ -141,6 +150,8 @@ int main(int argc, char** argv) {
     TForm1 form(dialogs, QApplication::applicationDirPath(), seed);
     form.cfg.CfgSound = false;
     form.cfg.CfgAnimate = opt.animate;
+    form.cfg.Level = opt.level;
+    form.cfg.FairDeal = opt.fairDeal;
     form.state.TransferVariant = opt.transfer;
     form.SyncVariantChecks();
     form.show();  // the table widget copies the back buffer at every refresh, as on screen

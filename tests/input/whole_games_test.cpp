@@ -4,6 +4,7 @@
 // move record holds every card laid.
 #include <utility>
 
+#include "ai/levels.h"
 #include "game/invariant.h"
 #include "tests/input/form_fixture.h"
 #include "tools/autoplay/key_player.h"
@@ -64,12 +65,22 @@ struct GameCase {
     bool transfer;
     bool animate;
     int seeds;
+    int level = kLevelNormal;
+    bool fairDeal = false;
+};
+
+// The strong level with a small budget, so that whole games stay quick; the default again after.
+class QuickStrongLevel {
+public:
+    QuickStrongLevel() { SetStrongLevelPlayouts(16); }
+    ~QuickStrongLevel() { SetStrongLevelPlayouts(0); }
 };
 
 using PlayGame = autoplay::PlayStats (*)(TForm1&, RandomSource&, const autoplay::PlayOptions&);
 
 void PlayGamesAndCheck(const GameCase& param, PlayGame play, int maxEvents) {
     int targetChoices = 0;
+    const QuickStrongLevel quick;
     for (std::uint32_t seed = 1; seed <= static_cast<std::uint32_t>(param.seeds); ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         AnsweringDialogs dialogs;
@@ -78,6 +89,8 @@ void PlayGamesAndCheck(const GameCase& param, PlayGame play, int maxEvents) {
         form.cfg.CfgSound = false;
         form.cfg.CfgAnimate = param.animate;
         form.state.TransferVariant = param.transfer;
+        form.cfg.Level = param.level;
+        form.cfg.FairDeal = param.fairDeal;
 
         // Every card that comes onto the table, by whose hand it came from (seen between ticks when animated).
         std::vector<Move> seen;
@@ -120,6 +133,7 @@ void PlayGamesAndCheck(const GameCase& param, PlayGame play, int maxEvents) {
         targetChoices += stats.targetChoices;
         EXPECT_EQ(dialogs.messages.size(), 1u);
         EXPECT_EQ(form.score.ScoreGames, 1);
+        EXPECT_EQ(form.game().LevelInForce(), param.level);
 
         const ParsedHistory parsed = ParseHistory(history);
         ASSERT_EQ(parsed.error, "") << history;
@@ -151,10 +165,14 @@ TEST_P(WholeGamesByKeys, EveryGameEndsSoundAndFullyRecorded) {
     PlayGamesAndCheck(GetParam(), autoplay::PlayOneGameByKeys, 3 * autoplay::PlayOptions{}.maxEvents);
 }
 
-const auto kGameCases = ::testing::Values(GameCase{true, false, 8}, GameCase{true, true, 4}, GameCase{false, false, 8},
-                                          GameCase{false, true, 4});
+const auto kGameCases = ::testing::Values(
+    GameCase{true, false, 8}, GameCase{true, true, 4}, GameCase{false, false, 8}, GameCase{false, true, 4},
+    GameCase{true, false, 3, kLevelStrong}, GameCase{false, true, 2, kLevelStrong, true},
+    GameCase{true, true, 4, kLevelEasy}, GameCase{false, false, 3, kLevelEasy});
 std::string GameCaseName(const ::testing::TestParamInfo<GameCase>& info) {
-    return std::string(info.param.transfer ? "Transfer" : "ThrowIn") + (info.param.animate ? "Animated" : "Instant");
+    const char* level = info.param.level == kLevelStrong ? "Strong" : info.param.level == kLevelEasy ? "Easy" : "";
+    return std::string(info.param.transfer ? "Transfer" : "ThrowIn") + (info.param.animate ? "Animated" : "Instant") +
+           level + (info.param.fairDeal ? "FairDeal" : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothVariants, WholeGamesByMouse, kGameCases, GameCaseName);
