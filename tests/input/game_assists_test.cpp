@@ -5,7 +5,9 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTest>
+#include <QDeadlineTimer>
+#include <QThread>
+#include <QToolBar>
 #include <QToolButton>
 #include <set>
 
@@ -22,6 +24,17 @@
 
 namespace durak::testing {
 namespace {
+
+// Runs the event loop until done() or the limit (a safety net, not a measure).
+bool RunEventsUntil(const std::function<bool()>& done, int limitMs) {
+    const QDeadlineTimer deadline(limitMs);
+    while (!done()) {
+        if (deadline.hasExpired()) return false;
+        QCoreApplication::processEvents();
+        QThread::msleep(1);
+    }
+    return true;
+}
 
 class Assists : public FormTest {
 protected:
@@ -46,15 +59,22 @@ protected:
         autoplay::SendKeyRelease(form->table(), key);
     }
     std::string Text() { return FormatSavedGame(S()); }
+    // The position without the open card the selection last pointed at, which a pointer over a
+    // card moves as well.
+    std::string Position() {
+        GameState s = S();
+        if (const int open = s.LowestOpenAttackSlot(); open != 0 && !s.AttackTurn) s.DefenceSlot = open;
+        return FormatSavedGame(s);
+    }
 
     // Asks for a hint and checks that it shows its advice and changes nothing of the game.
     HumanChoice HintShown() {
         const HumanChoice advice = AdviseHuman(S());
         const autoplay::Snapshot before = autoplay::TakeSnapshot(*form);
-        const std::string text = Text();
+        const std::string text = Position();
         Trigger("GameHint");
         EXPECT_EQ(autoplay::TakeSnapshot(*form), before) << "the hint changed the game";
-        EXPECT_EQ(Text(), text);
+        EXPECT_EQ(Position(), text);
         if (advice.kind == HumanChoice::Button) {
             EXPECT_EQ(S().SelectedIndex, kNone);
         } else {
@@ -197,7 +217,7 @@ TEST_F(Assists, TheDemonstrationPlaysTheHumansSideUntilAKeyWhichDoesNothingElse)
     const std::size_t movesAtStart = std::count(S().MoveHistory.begin(), S().MoveHistory.end(), 'h');
     Trigger("GameDemo");
     ASSERT_TRUE(form->assists().DemoRunning());
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(RunEventsUntil([&] {
         return records.size() > 0 ||
                std::count(S().MoveHistory.begin(), S().MoveHistory.end(), 'h') >= static_cast<long>(movesAtStart + 3);
     }, 20000));
@@ -206,8 +226,7 @@ TEST_F(Assists, TheDemonstrationPlaysTheHumansSideUntilAKeyWhichDoesNothingElse)
     const std::string text = Text();
     Tap(Qt::Key_Return);  // would play a card, were it not the key that ends the demonstration
     EXPECT_FALSE(form->assists().DemoRunning());
-    QCoreApplication::processEvents();
-    QTest::qWait(20);
+    RunEventsUntil([] { return false; }, 50);
     EXPECT_EQ(Text(), text) << "the game went on after the key";
     ASSERT_FALSE(LegalHumanChoices(S()).empty()) << "the game is the player's again";
 }
