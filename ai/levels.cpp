@@ -15,6 +15,8 @@ std::atomic<int> strongPlayouts{kStrongPlayouts};
 
 void SetStrongLevelPlayouts(int playouts) { strongPlayouts = playouts > 0 ? playouts : kStrongPlayouts; }
 
+int StrongLevelPlayouts() { return strongPlayouts.load(); }
+
 std::unique_ptr<ComputerDecider> MakeLevelDecider(int level, std::uint32_t seed) {
     if (level == kLevelStrong) return std::make_unique<StrongDecider>(seed, strongPlayouts.load());
     if (level == kLevelEasy) return std::make_unique<EasyDecider>(seed);

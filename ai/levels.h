@@ -14,5 +14,7 @@ std::unique_ptr<ComputerDecider> MakeLevelDecider(int level, std::uint32_t seed)
 
 // Playouts per decision of the strong level inside the game; tests may lower it to stay quick.
 void SetStrongLevelPlayouts(int playouts);
+// The playouts the strong level spends now (the hint spends the same).
+int StrongLevelPlayouts();
 
 }  // namespace durak

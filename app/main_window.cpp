@@ -14,6 +14,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "app/game_assists.h"
 #include "dialogs/about.h"
 #include "app/artwork_icon.h"
 #include "dialogs/dialogs.h"
@@ -71,8 +72,9 @@ TForm1::TForm1(Dialogs& dialogs, const QString& programFolder, std::uint32_t see
     platform_->SetGameEndedHandler([this](int outcome) { emit gameEnded(outcome); });
     connect(this, &TForm1::gameEnded, this, [this](int outcome) {
         const std::string today = QDate::currentDate().toString(Qt::ISODate).toStdString();
-        lastFinished_ = {outcome, state.TransferVariant, game_->LevelInForce(), today};
+        lastFinished_ = {outcome, state.TransferVariant, game_->LevelInForce(), today, assists_->UsedThisGame()};
         statistics.Record(lastFinished_);
+        assists_->ForgetGame();
         finishedGames_.push_back({today, state.TransferVariant, game_->LevelInForce(), outcome, state.MoveHistory});
     });
     game_ = std::make_unique<Game>(state, cfg, score, *view_, timer1_, *platform_, rng_);
@@ -94,6 +96,9 @@ TForm1::TForm1(Dialogs& dialogs, const QString& programFolder, std::uint32_t see
     });
     keys_ = std::make_unique<KeyInput>(*game_, *input_);
     table_->SetKeyInput(keys_.get());
+    assists_ = new GameAssists(*game_, *keys_, *input_, *table_, [this](const GameState& s) { PutOnTable(s); }, this);
+    platform_->SetHumanMovesHandler([this] { assists_->BeforeHumanMove(); });
+    connect(this, &TForm1::gameDealt, assists_, &GameAssists::ForgetGame);
     table_->SetState(&state);
     table_->SetScore(&score);
     connect(this, &TForm1::gameEnded, table_, &TableWidget::AnnounceResult);
@@ -215,16 +220,16 @@ void TForm1::BuildMenuAndToolbar() {
                               {gameExit, "Выход из игры (F10)"},
                               {nullptr, nullptr},
                               {helpHelp, "Вызывает помощь по игре в Тамрель (F1)"}};
-    for (const Button& b : buttons) {
-        if (!b.action) {
+    auto addButton = [this](QAction* action, const char* tip) -> QToolButton* {
+        if (!action) {
             auto* gap = new QWidget(toolBar_);
             gap->setFixedWidth(14);
             toolBar_->addWidget(gap);
-            continue;
+            return nullptr;
         }
         auto* button = new QToolButton(toolBar_);
-        button->setDefaultAction(b.action);
-        button->setToolTip(QString::fromUtf8(b.tip));
+        button->setDefaultAction(action);
+        button->setToolTip(QString::fromUtf8(tip));
         button->setFixedSize(25, 24);
         button->setCursor(Qt::PointingHandCursor);
         button->setAutoRaise(true);
@@ -232,7 +237,45 @@ void TForm1::BuildMenuAndToolbar() {
         // toolbar command has its own key.
         button->setFocusPolicy(Qt::NoFocus);
         toolBar_->addWidget(button);
-    }
+        return button;
+    };
+    for (const Button& b : buttons) addButton(b.action, b.tip);
+    AddAssistCommands(*game, addButton);
+}
+
+void TForm1::AddAssistCommands(QMenu& game, const std::function<QToolButton*(QAction*, const char*)>& addButton) {
+    auto action = [this](const char* name, const QString& text, const QList<QKeySequence>& keys) {
+        auto* a = new QAction(text, this);
+        a->setObjectName(QString::fromLatin1(name));
+        a->setShortcuts(keys);
+        return a;
+    };
+    // The letter keys work in the Russian layout too, where they read Р and В.
+    constexpr int kCyrillicEr = 0x0420, kCyrillicVe = 0x0412;
+    QAction* hint = action("GameHint", QStringLiteral("Подсказ&ка"), {Qt::Key_H, QKeySequence(kCyrillicEr)});
+    hint->setIcon(ArtworkIcon(QStringLiteral("TB_HINT")));
+    connect(hint, &QAction::triggered, assists_, &GameAssists::Hint);
+    QAction* undo = action("GameUndo", QStringLiteral("Отменить &ход"), {QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    connect(undo, &QAction::triggered, assists_, &GameAssists::Undo);
+    QAction* redo = action("GameRedo", QStringLiteral("Верну&ть ход"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    connect(redo, &QAction::triggered, assists_, &GameAssists::Redo);
+    QAction* demo = action("GameDemo", QStringLiteral("&Демонстрация"), {Qt::Key_D, QKeySequence(kCyrillicVe)});
+    connect(demo, &QAction::triggered, assists_, &GameAssists::ToggleDemo);
+
+    game.addSeparator();
+    for (QAction* a : {hint, undo, redo, demo}) game.addAction(a);
+    // The items say whether they can act now while the menu is open; their keys always reach
+    // the commands, which do nothing when there is nothing to do.
+    connect(&game, &QMenu::aboutToShow, this, [this, undo, redo] {
+        undo->setEnabled(assists_->CanUndo());
+        redo->setEnabled(assists_->CanRedo());
+    });
+    connect(&game, &QMenu::aboutToHide, this, [undo, redo] {
+        undo->setEnabled(true);
+        redo->setEnabled(true);
+    });
+    addButton(nullptr, nullptr);
+    addButton(hint, "Подсказывает ход (H)");
 }
 
 QAction* TForm1::Action(const char* name) const { return findChild<QAction*>(QString::fromLatin1(name)); }
@@ -289,7 +332,12 @@ void TForm1::FinishRunningFlight() {
 }
 
 void TForm1::ResumeGame(const GameState& saved) {
-    state = saved;
+    assists_->ForgetGame();
+    PutOnTable(saved);
+}
+
+void TForm1::PutOnTable(const GameState& position) {
+    state = position;
     SyncVariantChecks();
     timer1_.Stop();
     timer1_.SetInterval(cfg.CfgTimeAnimation);

@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,12 +22,15 @@
 #include "view/qt_table_view.h"
 
 class QAction;
+class QMenu;
 class QTimer;
 class QToolBar;
+class QToolButton;
 
 namespace durak {
 
 class Dialogs;
+class GameAssists;
 class HelpWindow;
 class ReplayViewer;
 class SoundPlayer;
@@ -93,6 +97,9 @@ public:
     void FinishRunningFlight();
     // Puts a kept game on the table in place of a new deal.
     void ResumeGame(const GameState& saved);
+    // Undo, redo, the hint and the demonstration.
+    GameAssists& assists() { return *assists_; }
+    KeyInput& keys() { return *keys_; }
 
     Game& game() { return *game_; }
     QtTableView& view() { return *view_; }
@@ -126,6 +133,10 @@ protected:
 
 private:
     void BuildMenuAndToolbar();
+    // The menu items and the toolbar button of the assists, after all the others.
+    void AddAssistCommands(QMenu& game, const std::function<QToolButton*(QAction*, const char*)>& addButton);
+    // Shows a position read back from its saved text: a kept game taken up, or a move taken back.
+    void PutOnTable(const GameState& position);
 
     Dialogs& dialogs_;
     QString programFolder_;
@@ -159,6 +170,7 @@ private:
     std::unique_ptr<Game> game_;
     std::unique_ptr<MouseInput> input_;
     std::unique_ptr<KeyInput> keys_;
+    GameAssists* assists_ = nullptr;
     FinishedGame lastFinished_;
     std::vector<ArchivedGame> finishedGames_;  // in this run
     std::string historyFile_;

@@ -29,9 +29,14 @@ public:
     void SetPointer(Pointer pointer) override;
     void UpdateTitle() override;
     void GameEnded(int outcome) override;
+    void HumanMoves() override {
+        if (humanMoves_) humanMoves_();
+    }
 
     // Called when a game has ended (the score counted, before the result box).
     void SetGameEndedHandler(std::function<void(int)> handler) { gameEnded_ = std::move(handler); }
+    // Called as the human's every move begins.
+    void SetHumanMovesHandler(std::function<void()> handler) { humanMoves_ = std::move(handler); }
     // While quiet, boxes are not shown and sounds not played (the game is being finished off at exit).
     void SetQuiet(bool quiet) { quiet_ = quiet; }
 
@@ -42,6 +47,7 @@ private:
     SoundPlayer* sounds_;
     std::function<void()> updateTitle_;
     std::function<void(int)> gameEnded_;
+    std::function<void()> humanMoves_;
     bool quiet_ = false;
 };
 

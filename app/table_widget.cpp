@@ -355,6 +355,7 @@ QString TableWidget::AccessibleName() const {
     if (!state_) return QStringLiteral("Стол");
     const QString name = QString::fromStdString(TableName(*state_));
     if (!result_.isEmpty() && name == resultName_) return result_;
+    if (!advice_.isEmpty() && name == adviceName_) return advice_ + QLatin1Char(' ') + name;
     return name;
 }
 
@@ -367,6 +368,12 @@ void TableWidget::AnnounceResult(int outcome) {
     resultName_ = state_ ? QString::fromStdString(TableName(*state_)) : QString();
     TellScreenReaders();
     Announce(result_, true);
+}
+
+void TableWidget::AnnounceAdvice(const QString& words) {
+    advice_ = words;
+    adviceName_ = state_ ? QString::fromStdString(TableName(*state_)) : QString();
+    TellScreenReaders();
 }
 
 void TableWidget::TellScreenReaders() {

@@ -74,6 +74,8 @@ public:
     QString AccessibleDescription() const;
     // A game has ended: its result is announced, and is the name until the table next changes it.
     void AnnounceResult(int outcome);
+    // A hint: its words lead the name until the table next changes it.
+    void AnnounceAdvice(const QString& words);
 
     // The parts of the table a screen reader speaks (app/table_accessible.h): the announcers, whose
     // names are the latest announcements; each card of the hand; each place of a target choice.
@@ -136,6 +138,8 @@ private:
     bool followingSize_ = false;
     QString result_;  // the last game's result, while the name has not moved on
     QString resultName_;
+    QString advice_;  // the last hint's words, while the name has not moved on
+    QString adviceName_;
     QString sentName_, sentDescription_;
     const Score* score_ = nullptr;
     bool viewOnly_ = false;

@@ -21,7 +21,8 @@ namespace {
 constexpr const char* kRowNames[TStatistics::kRows] = {
     "Сыграно игр",   "Побед",          "Поражений",
     "Ничьих",        "Доля побед",     "Текущая серия",
-    "Самая длинная серия побед", "Самая длинная серия поражений", "Последняя игра"};
+    "Самая длинная серия побед", "Самая длинная серия поражений", "Последняя игра",
+    "С подсказкой, отменой хода или демонстрацией"};
 constexpr const char* kColumnNames[TStatistics::kColumns] = {"Переводной", "Подкидной", "Всего"};
 
 // The level choice's items, easiest first, each with the level whose games it shows.
@@ -123,12 +124,16 @@ TStatistics::TStatistics(GameStatistics& statistics, Dialogs& dialogs, QWidget* 
 
 void TStatistics::Refresh() {
     const int level = levelChoice_->currentData().toInt();
-    const StatisticsTable& table =
-        level >= 0 && level < kLevelCount ? statistics_.byLevel[level] : static_cast<const StatisticsTable&>(statistics_);
+    const bool oneLevel = level >= 0 && level < kLevelCount;
+    const StatisticsTable& table = oneLevel ? statistics_.byLevel[level] : static_cast<const StatisticsTable&>(statistics_);
     const StatisticsLine* lines[kColumns] = {&table.transfer, &table.throwIn, &table.all};
+    // Helped games are counted for all levels together only.
+    const int assisted[kColumns] = {statistics_.assisted.transfer, statistics_.assisted.throwIn, statistics_.assisted.all};
     for (int r = 0; r < kRows; ++r)
         for (int c = 0; c < kColumns; ++c) {
-            cells_[r][c]->setText(RowText(*lines[c], r));
+            cells_[r][c]->setText(r != kAssistedRow ? RowText(*lines[c], r)
+                                  : oneLevel        ? QStringLiteral("—")
+                                                    : QString::number(assisted[c]));
             // A screen reader reads a figure alone: its row and column come with it.
             cells_[r][c]->setAccessibleName(QStringLiteral("%1, %2: %3")
                                                 .arg(QString::fromUtf8(kRowNames[r]), QString::fromUtf8(kColumnNames[c]),

@@ -31,7 +31,9 @@ public:
     // «Все уровни», «Лёгкий», «Обычный», «Сильный»: whose games the figures count.
     QComboBox* LevelChoice() const { return levelChoice_; }
 
-    static constexpr int kRows = 9;
+    static constexpr int kRows = 10;
+    // The games in which the player was helped (the last row).
+    static constexpr int kAssistedRow = 9;
     static constexpr int kColumns = 3;
 
 signals:

@@ -50,6 +50,7 @@ void GameStatistics::Record(const FinishedGame& game) {
     StatisticsTable::Record(game.outcome, game.transferVariant, game.date);
     if (game.level >= 0 && game.level < kLevelCount)
         byLevel[game.level].Record(game.outcome, game.transferVariant, game.date);
+    if (game.assisted) assisted.Record(game.transferVariant);
 }
 
 bool IsStatisticsDate(const std::string& text) {
@@ -58,6 +59,13 @@ bool IsStatisticsDate(const std::string& text) {
         if (!std::isdigit(static_cast<unsigned char>(text[i]))) return false;
     const int month = std::stoi(text.substr(5, 2)), day = std::stoi(text.substr(8, 2));
     return month >= 1 && month <= 12 && day >= 1 && day <= 31;
+}
+
+void AssistedGames::Record(bool transferVariant) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    int& line = transferVariant ? transfer : throwIn;
+    if (line < kMax) ++line;
+    if (all < kMax) ++all;
 }
 
 }  // namespace durak

@@ -34,6 +34,17 @@ struct FinishedGame {
     bool transferVariant = true;
     int level = kLevelNormal;  // the ComputerLevel the game was played at
     std::string date;          // "YYYY-MM-DD"
+    bool assisted = false;     // the player took a move back, asked for a hint or watched the demonstration
+};
+
+// Finished games in which the player took a move back, asked for a hint or watched the
+// demonstration (counted in the lines above as well, as any game).
+struct AssistedGames {
+    int transfer = 0;
+    int throwIn = 0;
+    int all = 0;
+    void Record(bool transferVariant);
+    bool operator==(const AssistedGames&) const = default;
 };
 
 struct StatisticsTable {
@@ -51,6 +62,7 @@ inline constexpr int kLevelCount = 3;
 // that wins against the strong player are not mixed with the others.
 struct GameStatistics : StatisticsTable {
     std::array<StatisticsTable, kLevelCount> byLevel;
+    AssistedGames assisted;  // all levels together, kept in a section of its own, "Assists"
 
     // Counts the game into the totals and into the figures of its level (none when the level is
     // not one of the three).

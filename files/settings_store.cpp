@@ -47,6 +47,13 @@ void ForEachStatisticsLine(Statistics& s, Visit visit) {
     visit("All", s.all);
 }
 
+constexpr const char* kAssistsSection = "Assists";
+
+bool HasAssistsSection(const IniFile& ini) {
+    const std::string absent = "\n";
+    return ini.ReadString(kAssistsSection, "AllGames", absent) != absent;
+}
+
 bool HasStatisticsSection(const IniFile& ini) {
     const std::string absent = "\n";  // no value read from a file holds a line break
     return ini.ReadString(kStatisticsSection, "AllGames", absent) != absent;
@@ -189,6 +196,9 @@ GameStatistics ReadStatistics(const IniFile& ini) {
         line = ReadStatisticsLine(ini, kStatisticsSection, prefix);
     });
     ReadLevelStatistics(ini, out);
+    out.assisted.transfer = std::max(0, ini.ReadInteger(kAssistsSection, "TransferGames", 0));
+    out.assisted.throwIn = std::max(0, ini.ReadInteger(kAssistsSection, "ThrowInGames", 0));
+    out.assisted.all = std::max(0, ini.ReadInteger(kAssistsSection, "AllGames", 0));
     return out;
 }
 
@@ -197,6 +207,12 @@ void WriteStatistics(IniFile& ini, const GameStatistics& statistics) {
         WriteStatisticsLine(ini, kStatisticsSection, prefix, line);
     });
     WriteLevelStatistics(ini, statistics);
+    // After the statistics, once a game has been helped.
+    if (statistics.assisted != AssistedGames{} || HasAssistsSection(ini)) {
+        ini.WriteInteger(kAssistsSection, "TransferGames", statistics.assisted.transfer);
+        ini.WriteInteger(kAssistsSection, "ThrowInGames", statistics.assisted.throwIn);
+        ini.WriteInteger(kAssistsSection, "AllGames", statistics.assisted.all);
+    }
 }
 
 void SaveStatistics(const std::string& settingsFile, const GameStatistics& statistics) {

@@ -12,6 +12,7 @@ void Game::HumanLaysCard(bool transfer) {
     const int index = s_.SelectedIndex;
     if (index < 0 || index >= s_.HumanCount) return;
     const CardCode card = s_.HumanHand[index];
+    platform_.HumanMoves();
 
     view_.ShowHintTarget(0, false);
     AppendMove(s_, 'h', card);
@@ -53,6 +54,7 @@ void Game::HumanLaysCard(bool transfer) {
 }
 
 void Game::HumanPressesButton() {
+    platform_.HumanMoves();
     view_.DrawActionButton(1);
     platform_.SetPointer(Pointer::Default);
     switch (s_.ButtonMode) {

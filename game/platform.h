@@ -24,6 +24,8 @@ public:
     // A game has just ended and its score is counted; outcome as GameState::LastOutcome
     // (0 draw, 1 the human won, 2 the computer won). Called before the result box.
     virtual void GameEnded(int outcome) { (void)outcome; }
+    // The human is about to move: the game is at rest and the move is under way (undo keeps the position).
+    virtual void HumanMoves() {}
 };
 
 // A repeating timer. Its owner connects the tick to a handler; tests tick it by hand.

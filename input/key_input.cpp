@@ -60,6 +60,31 @@ void KeyInput::FocusLost() {
     if (s_.ButtonShown && !game_.Busy()) game_.View().DrawActionButton(s_.ButtonIdle ? 1 : 2);
 }
 
+void KeyInput::ShowAdvice(const HumanChoice& advice) {
+    if (game_.Busy() || !s_.GameInProgress) return;
+    if (s_.TargetChoice) CancelKey();
+    if (advice.kind == HumanChoice::Button) {
+        mouse_.LeaveHand(true);
+        game_.View().FRefresh();
+        return;
+    }
+    if (advice.index < 0 || advice.index >= s_.HumanCount) return;
+    lastCard_ = advice.index;
+    s_.SelectedIndex = kNone;  // shown afresh even when it was selected already
+    mouse_.HoverCard(advice.index, true);
+    if (s_.AttackTurn) return;
+    // The release opens a choice only for a card with several places; with one it would play it.
+    int places = 0;
+    for (const HumanChoice& c : LegalHumanChoices(s_))
+        if (c.kind != HumanChoice::Button && c.index == advice.index) ++places;
+    if (places < 2) return;
+    mouse_.ReleaseOnSelectedCard();
+    if (!s_.TargetChoice) return;
+    const int slot = advice.kind == HumanChoice::Transfer ? kNone : advice.defenceSlot;
+    for (int m = 0; m < s_.ChoiceCount; ++m)
+        if (s_.ChoiceSlot[m] == slot) mouse_.HoverMark(m, true);
+}
+
 void KeyInput::MoveInHand(TableKey key) {
     if (s_.HumanCount == 0) return;
     const int last = s_.HumanCount - 1;

@@ -3,6 +3,7 @@
 // card standing for the card under the pointer. The selection shows only once a key has been used.
 #pragma once
 
+#include "ai/human_choices.h"
 #include "input/mouse_input.h"
 
 namespace durak {
@@ -27,6 +28,10 @@ public:
     void KeyUp(TableKey key);
     // The window lost the keyboard: a button held down by a key comes up without acting.
     void FocusLost();
+    // Shows a move as the keys would select it, so that the play key carries it out: a card rises
+    // with its ghosts (a card that fits several places opens the choice at the advised place);
+    // for the action button the selection leaves the hand, for the button key. Changes no card.
+    void ShowAdvice(const HumanChoice& advice);
 
 private:
     // The card the keys start from when nothing is selected: the one they last chose, or the first.

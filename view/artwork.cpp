@@ -45,6 +45,7 @@ QImage IconPicture(const QString& name, int size) {
   if (name == QLatin1String("TB_OPTIONS")) return ToolOptions(size);
   if (name == QLatin1String("TB_EXIT")) return ToolExit(size);
   if (name == QLatin1String("TB_HELP")) return ToolHelp(size);
+  if (name == QLatin1String("TB_HINT")) return ToolHint(size);
   if (name.startsWith(QLatin1String("ICON"))) return ProgramIcon(size);
   return QImage();
 }

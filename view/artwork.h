@@ -35,6 +35,7 @@ QImage ToolNew(int size = 16);
 QImage ToolOptions(int size = 16);
 QImage ToolExit(int size = 16);
 QImage ToolHelp(int size = 16);
+QImage ToolHint(int size = 16);
 QImage ProgramIcon(int size);
 
 // A table picture by its resource name (FACEOFF, PIKI6 .. KRESTI14, YOURCARDS, BITONORMAL, ...)

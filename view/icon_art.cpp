@@ -93,6 +93,25 @@ QImage ToolHelp(int size) {
   });
 }
 
+QImage ToolHint(int size) {
+  return ToolIcon(size, [](QPainter& g) {
+    // A lit bulb: an idea for the next move.
+    QPainterPath bulb;
+    bulb.addEllipse(QPointF(8, 6.2), 4.8, 4.8);
+    QPainterPath neck;
+    neck.addRect(QRectF(5.6, 9, 4.8, 3));
+    g.setPen(QPen(QColor(120, 90, 0), 0.8));
+    g.setBrush(QColor(255, 220, 40));
+    Shape(g, bulb.united(neck));
+    g.setPen(QPen(QColor(70, 70, 80), 0.9));
+    g.setBrush(QColor(150, 150, 165));
+    g.drawRect(QRectF(5.8, 12, 4.4, 2.6));
+    g.setPen(QPen(QColor(255, 255, 230), 1.1));
+    g.setBrush(Qt::NoBrush);
+    g.drawArc(QRectF(4.8, 3, 4.4, 4.4), 100 * 16, 80 * 16);
+  });
+}
+
 // The program icon: a fan of three cards, drawn at any size.
 QImage ProgramIcon(int size) {
   QImage img = TransparentPicture(size);

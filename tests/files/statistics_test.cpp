@@ -124,6 +124,33 @@ TEST_F(StatisticsSection, APlayerWithoutFinishedGamesKeepsTheFileAsItWasButARese
     EXPECT_NE(ReadFile(ini()).find("[Statistics]\nTransferGames=0\n"), std::string::npos);
 }
 
+TEST_F(StatisticsSection, HelpedGamesGoInASectionOfTheirOwnAfterTheStatisticsOnceThereAreAny) {
+    AppSettings a;
+    a.statistics.Record(1, true, "2026-12-16");
+    {
+        IniFile file(ini());
+        WriteAppSettings(file, a, dir.Path("durak"));
+    }
+    EXPECT_EQ(ReadFile(ini()).find("[Assists]"), std::string::npos) << "nothing to write yet";
+    a.statistics.assisted.Record(true);
+    a.statistics.assisted.Record(false);
+    a.statistics.assisted.Record(true);
+    SaveStatistics(ini(), a.statistics);
+    const std::string text = ReadFile(ini());
+    const auto section = text.find("[Assists]\nTransferGames=2\nThrowInGames=1\nAllGames=3\n");
+    ASSERT_NE(section, std::string::npos) << text;
+    EXPECT_GT(section, text.find("[Statistics]"));
+    EXPECT_EQ(text.find('[', section + 1), std::string::npos) << "the last section";
+    EXPECT_EQ(ReadStatistics(IniFile(ini())), a.statistics);
+
+    // A reset writes zeros where the section was; unreadable or negative values read as none.
+    WriteFile(ini(), "[Statistics]\nAllGames=9\n[Assists]\nTransferGames=-4\nThrowInGames=x\nAllGames=7\n");
+    EXPECT_EQ(ReadStatistics(IniFile(ini())).assisted, (AssistedGames{0, 0, 7}));
+    IniFile again(ini());
+    WriteAppSettings(again, AppSettings{}, dir.Path("durak"));
+    EXPECT_NE(ReadFile(ini()).find("[Assists]\nTransferGames=0\nThrowInGames=0\nAllGames=0\n"), std::string::npos);
+}
+
 TEST_F(StatisticsSection, GarbageReadsAsZerosWhereUnreadableAndTouchesNothingElse) {
     WriteFile(ini(),
               "[Score]\nWins=4\nLoses=2\nGames=7\n[Main]\nSort=0\n[Statistics]\n"
@@ -258,9 +285,9 @@ TEST(StatisticsWindow, ShowsEveryFigureInRussianAndResetsOnlyWhenConfirmed) {
     for (const char* g : {"T1", "T1", "P2", "T2", "P2", "P2", "T1", "T1"}) s.Record(g[1] - '0', g[0] == 'T', "2026-12-16");
     FakeDialogs dialogs;
     TStatistics window(s, dialogs);
-    const char* transfer[] = {"5", "4", "1", "0", "80 %", "2 победы", "2 победы", "1 поражение", "16.12.2026"};
-    const char* throwIn[] = {"3", "0", "3", "0", "0 %", "3 поражения", "0 побед", "3 поражения", "16.12.2026"};
-    const char* all[] = {"8", "4", "4", "0", "50 %", "2 победы", "2 победы", "4 поражения", "16.12.2026"};
+    const char* transfer[] = {"5", "4", "1", "0", "80 %", "2 победы", "2 победы", "1 поражение", "16.12.2026", "0"};
+    const char* throwIn[] = {"3", "0", "3", "0", "0 %", "3 поражения", "0 побед", "3 поражения", "16.12.2026", "0"};
+    const char* all[] = {"8", "4", "4", "0", "50 %", "2 победы", "2 победы", "4 поражения", "16.12.2026", "0"};
     for (int r = 0; r < TStatistics::kRows; ++r) {
         EXPECT_EQ(window.Cell(r, 0), QString::fromUtf8(transfer[r])) << "row " << r;
         EXPECT_EQ(window.Cell(r, 1), QString::fromUtf8(throwIn[r])) << "row " << r;
