@@ -24,7 +24,7 @@ std::string AdviceWords(const GameState& s, const HumanChoice& advice) {
         return head + card + ", перевести.";
     case HumanChoice::Cover:
         if (advice.defenceSlot >= 1 && advice.defenceSlot <= kTableSlots)
-            return head + card + ", покрыть " + CardWords(s.Table[advice.defenceSlot]) + ".";
+            return head + card + ", покрыть " + CardObject(s.Table[advice.defenceSlot]) + ".";
         return head + card + ", покрыть.";
     case HumanChoice::Button:
         break;

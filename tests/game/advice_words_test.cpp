@@ -20,7 +20,7 @@ TEST(AdviceWords, NameTheCardAndWhatToDoWithIt) {
         {"trump=9H stock=12 human=QS,7S computer=7C,8C attacker=human table=7D/8D turn=attack",
          {HumanChoice::Attack, 1}, "Подсказка: семёрка пик, подкинуть."},
         {"trump=9H stock=12 human=QS,8S computer=7C,8C attacker=computer table=7S/-,7D/-",
-         {HumanChoice::Cover, 1, 1}, "Подсказка: восьмёрка пик, покрыть семёрка пик."},
+         {HumanChoice::Cover, 1, 1}, "Подсказка: восьмёрка пик, покрыть семёрку пик."},
         {"trump=9H stock=12 human=QS,7H computer=7C,8C attacker=computer table=7S/-", {HumanChoice::Transfer, 1},
          "Подсказка: семёрка червей, перевести."},
         {"trump=9H stock=12 human=QS computer=7C attacker=computer table=AS/- button=take", {HumanChoice::Button},
