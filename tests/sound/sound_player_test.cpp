@@ -16,6 +16,7 @@ namespace {
 
 using testing::TempFolder;
 using testing::WriteFile;
+using testing::WriteModuleWithoutMultimedia;
 
 std::string Wave(int sampleRate, int dataBytes) {
     auto le32 = [](std::uint32_t v) {
