@@ -6,6 +6,8 @@
 #include <QCommandLineParser>
 #include <algorithm>
 
+#include "game/version.h"
+
 namespace durak {
 
 namespace {
@@ -146,6 +148,15 @@ std::string UsageText(const std::string& programName) {
            "\n"
            "Понимает и общие параметры программ на Qt: -style, -platform, -display, -reverse,\n"
            "-session и другие.\n";
+}
+
+std::string VersionNotice(const std::string& programName) {
+    return programName + " " + kVersion +
+           "\n"
+           "Copyright (C) 2026 The durak developers\n"
+           "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>\n"
+           "This is free software: you are free to change and redistribute it.\n"
+           "There is NO WARRANTY, to the extent permitted by law.\n";
 }
 
 }  // namespace durak

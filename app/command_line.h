@@ -33,4 +33,8 @@ CommandLine ParseApplicationArguments(const QStringList& arguments);
 // The text --help prints.
 std::string UsageText(const std::string& programName);
 
+// The text --version prints, in the GNU programs' form: the name and version, the copyright and
+// the licence.
+std::string VersionNotice(const std::string& programName);
+
 }  // namespace durak

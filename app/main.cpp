@@ -53,7 +53,7 @@ void PrintUsageError(const std::string& error) {
 // Answers --help and --version; false when the line asks for neither.
 bool PrintRequestedText(const durak::CommandLine& cl) {
     if (cl.showHelp) std::fputs(durak::UsageText("durak").c_str(), stdout);
-    else if (cl.showVersion) std::printf("%s\n", durak::kVersionText);
+    else if (cl.showVersion) std::fputs(durak::VersionNotice("durak").c_str(), stdout);
     return cl.showHelp || cl.showVersion;
 }
 

@@ -5,6 +5,9 @@
 namespace durak {
 
 inline constexpr const char* kVersionText = "2.00.11 BETA";
+// The version alone, as the build, the package, the metainfo's releases and the changelog spell it
+// (a test holds them to it): --version prints it.
+inline constexpr const char* kVersion = "2.00.11";
 // Where players send error reports: the About box and the banner.
 inline constexpr const char* kContactAddress = "durak2000@example.org";
 

@@ -56,13 +56,21 @@ SoundPlayer::~SoundPlayer() = default;
 namespace {
 
 // The sound module beside the program (a build, or a copy run from its folder), else where an
-// installed copy keeps it; null when it is not there or has no device to play on.
+// installed copy keeps it: <prefix>/lib/<multiarch>/durak beside <prefix>/bin, or Debian's games
+// layout, /usr/lib/games/durak beside /usr/games.
 [[maybe_unused]] std::unique_ptr<SoundOutput> LoadSoundOutput() {
     const QString programFolder = QCoreApplication::applicationDirPath();
     QStringList places{programFolder};
 #ifdef DURAK_SOUND_MODULE_DIR
     places << QDir(programFolder).filePath(QStringLiteral(DURAK_SOUND_MODULE_DIR));
 #endif
+    places << QDir(programFolder).filePath(QStringLiteral("../lib/games/durak"));
+    return LoadSoundOutputFrom(places);
+}
+
+}  // namespace
+
+std::unique_ptr<SoundOutput> LoadSoundOutputFrom(const QStringList& places) {
     for (const QString& place : places) {
         const QString path = QDir(place).filePath(QString::fromLatin1(kSoundModuleName));
         if (!QFileInfo(path).isFile()) continue;
@@ -75,8 +83,6 @@ namespace {
     }
     return nullptr;
 }
-
-}  // namespace
 
 void SoundPlayer::Start() {
     if (started_) return;

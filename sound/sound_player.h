@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,6 +15,11 @@ namespace durak {
 
 // Length of a PCM wave file in milliseconds from its header; -1 when it cannot be told.
 int WaveDurationMs(const QString& path);
+
+// The output of the first sound module among places (folders) that loads; null when none does
+// (the module missing, or a library it needs, such as Qt Multimedia, not installed) or it finds
+// no device to play on. The game is silent then.
+std::unique_ptr<SoundOutput> LoadSoundOutputFrom(const QStringList& places);
 
 class SoundPlayer {
 public:

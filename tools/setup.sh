@@ -13,7 +13,7 @@ packages=(cmake ninja-build g++ pkg-config
           qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-translations-l10n
           libgtest-dev libgmock-dev libbenchmark-dev
           fonts-liberation xvfb xauth libgl1-mesa-dev
-          xdotool openbox desktop-file-utils appstream dpkg-dev file)
+          xdotool openbox desktop-file-utils appstream dpkg-dev file lintian)
 
 missing=()
 for p in "${packages[@]}"; do

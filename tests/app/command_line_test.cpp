@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/command_line.h"
+#include "game/version.h"
 
 namespace durak {
 namespace {
@@ -39,6 +40,19 @@ TEST(CommandLine, UsageNamesEveryOption) {
     std::string usage = UsageText("durak");
     for (const char* option : {"--help", "--version", "--seed N", "--replay FILE"})
         EXPECT_NE(usage.find(option), std::string::npos);
+}
+
+// GNU's form: "name version" alone on the first line, then the copyright, the licence and the
+// missing warranty, each on a line of its own.
+TEST(CommandLine, VersionNoticeInTheGnuForm) {
+    const std::string notice = VersionNotice("durak");
+    EXPECT_EQ(notice.substr(0, notice.find('\n')), std::string("durak ") + kVersion);
+    EXPECT_EQ(notice.back(), '\n');
+    for (const char* line : {"\nCopyright (C) 2026 ",
+                             "\nLicense GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>\n",
+                             "\nThis is free software: you are free to change and redistribute it.\n",
+                             "\nThere is NO WARRANTY, to the extent permitted by law.\n"})
+        EXPECT_NE(notice.find(line), std::string::npos) << line;
 }
 
 // What the application object leaves over, program name first, and what the program makes of it.

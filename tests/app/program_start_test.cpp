@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <unistd.h>
 
+#include "tests/support/broken_module.h"
 #include "tests/support/temp_folder.h"
 
 namespace durak::testing {
@@ -35,6 +36,9 @@ protected:
 
     // display: whether the program gets a screen at all (the off-screen one) or none.
     static Outcome Start(const QStringList& arguments, bool display) {
+        return StartProgram(folder_->Path("durak"), arguments, display);
+    }
+    static Outcome StartProgram(const std::string& program, const QStringList& arguments, bool display) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(QStringLiteral("DISPLAY"));
         env.remove(QStringLiteral("WAYLAND_DISPLAY"));
@@ -44,7 +48,7 @@ protected:
         env.insert(QStringLiteral("DURAK_EXIT_AT_FIRST_PAINT"), QStringLiteral("1"));
         QProcess p;
         p.setProcessEnvironment(env);
-        p.start(QString::fromStdString(folder_->Path("durak")), arguments);
+        p.start(QString::fromStdString(program), arguments);
         Outcome r;
         if (!p.waitForFinished(60000)) {
             p.kill();
@@ -82,7 +86,7 @@ TEST_F(ProgramStart, QtOptionsPassThroughAndTheProgramsMistakesEndWithCodeTwo) {
              {{"--seed", "junk"}, false, 2, "", "--seed: нужно целое число"},  // no display needed
              {{"--seed", "1", "extra"}, true, 2, "", "лишний аргумент «extra»"},
              // Text only: answered without a display.
-             {{"--version"}, false, 0, "2.00.11 BETA\n", ""},
+             {{"--version"}, false, 0, "durak 2.00.11\nCopyright", ""},
              {{"--help"}, false, 0, "--seed N", ""},
              {{"-h", "--seed", "3"}, false, 0, "Использование: durak", ""},
          }) {
@@ -130,6 +134,20 @@ TEST_F(ProgramStart, AHistoryFileThatCannotBeReadEndsWithCodeOneBeforeAnyWindow)
     EXPECT_EQ(good.exitCode, 0) << good.err;
     EXPECT_NE(good.out.find("first-paint"), std::string::npos) << "the viewer opens";
 }
+
+#ifdef DURAK_SOUND_MODULE
+// Installed without Qt Multimedia (a recommendation of the package only), the program finds its
+// sound module unable to load and plays silently, the sound switched on.
+TEST_F(ProgramStart, WithoutQtMultimediaTheGameRunsSilently) {
+    TempFolder copy;
+    ASSERT_TRUE(QFile::copy(QStringLiteral(DURAK_PROGRAM), QString::fromStdString(copy.Path("durak"))));
+    ASSERT_TRUE(WriteModuleWithoutMultimedia(DURAK_SOUND_MODULE, copy.Path("durak-sound.so")));
+    WriteFile(copy.Path("durak.INI"), "[Main]\nQStart=1\nSound=1\n");
+    const Outcome run = StartProgram(copy.Path("durak"), {}, true);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("first-paint"), std::string::npos) << run.out;
+}
+#endif
 
 }  // namespace
 }  // namespace durak::testing

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "sound/sound_player.h"
+#include "tests/support/broken_module.h"
 #include "tests/support/temp_folder.h"
 
 namespace durak {
@@ -15,6 +16,7 @@ namespace {
 
 using testing::TempFolder;
 using testing::WriteFile;
+using testing::WriteModuleWithoutMultimedia;
 
 std::string Wave(int sampleRate, int dataBytes) {
     auto le32 = [](std::uint32_t v) {
@@ -70,6 +72,27 @@ TEST(Sound, TheModuleBesideTheProgramGivesAnOutput) {
     ASSERT_NE(output, nullptr);
     SoundPlayer player(QCoreApplication::applicationDirPath());
     EXPECT_EQ(player.HasOutput(), output->HasDevice());
+}
+
+// A module that is missing, is no library, or needs a library the machine lacks (Qt Multimedia
+// not installed) gives no output, and the next place is tried; the game is silent then.
+TEST(Sound, AModuleThatCannotLoadGivesNoOutput) {
+    TempFolder missing, garbage, withoutMultimedia;
+    WriteFile(garbage.Path(kSoundModuleName), "not a shared object");
+    const QString real = QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(kSoundModuleName));
+    ASSERT_TRUE(WriteModuleWithoutMultimedia(real.toStdString(), withoutMultimedia.Path(kSoundModuleName)));
+    for (const TempFolder* place : {&missing, &garbage, &withoutMultimedia})
+        EXPECT_EQ(LoadSoundOutputFrom({QString::fromStdString(place->Root())}), nullptr) << place->Root();
+
+    // After the ones that fail, the real module beside the tests is found.
+    QStringList places;
+    for (const TempFolder* place : {&missing, &garbage, &withoutMultimedia}) places << QString::fromStdString(place->Root());
+    places << QCoreApplication::applicationDirPath();
+    QLibrary module(real);
+    const auto make = reinterpret_cast<MakeSoundOutput>(module.resolve(kSoundModuleEntry));
+    ASSERT_NE(make, nullptr);
+    const std::unique_ptr<SoundOutput> direct(make());
+    EXPECT_EQ(LoadSoundOutputFrom(places) != nullptr, direct->HasDevice());
 }
 #endif
 
