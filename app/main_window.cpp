@@ -423,8 +423,9 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 
 bool TForm1::event(QEvent* event) {
     const bool handled = QMainWindow::event(event);
-    if (fitFrameOnScreen_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
-                              event->type() == QEvent::Show))
+    // The type first: child events come while the members are still being made, the flag among them.
+    if ((event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Show) &&
+        fitFrameOnScreen_)
         FitFrameOnScreen();
     return handled;
 }
