@@ -10,7 +10,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${DURAK_BUILD_DIR:-$root/build}
 
 packages=(cmake ninja-build g++ pkg-config
-          qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-translations-l10n
+          qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools qt6-multimedia-dev qt6-translations-l10n
           libgtest-dev libgmock-dev libbenchmark-dev
           fonts-liberation xvfb xauth libgl1-mesa-dev
           xdotool openbox desktop-file-utils appstream dpkg-dev file lintian)
