@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/interface_language.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include "game/words.h"
+
+namespace durak {
+namespace {
+
+TEST(InterfaceLanguage, EnglishIsCompiledInAndSwitchesEveryCatalogue) {
+    EXPECT_TRUE(KnownLanguages().contains(QStringLiteral("ru")));
+    EXPECT_TRUE(KnownLanguages().contains(QStringLiteral("en")));
+    {
+        InterfaceLanguage language;
+        ASSERT_TRUE(language.Use(QStringLiteral("en")));
+        EXPECT_TRUE(Translating());
+        EXPECT_EQ(Tr("Words", "Дурак 2000"), "Durak 2000");
+        EXPECT_EQ(QCoreApplication::translate("Words", "Дурак 2000"), QStringLiteral("Durak 2000"));
+        ASSERT_TRUE(language.Use(QStringLiteral("ru")));
+        EXPECT_FALSE(Translating());
+        EXPECT_EQ(QCoreApplication::translate("Words", "Дурак 2000"), QStringLiteral("Дурак 2000"));
+        ASSERT_TRUE(language.Use(QStringLiteral("en")));
+    }
+    // Gone with its owner.
+    EXPECT_FALSE(Translating());
+    EXPECT_EQ(QCoreApplication::translate("Words", "Дурак 2000"), QStringLiteral("Дурак 2000"));
+}
+
+TEST(InterfaceLanguage, AnUnknownLanguageChangesNothing) {
+    InterfaceLanguage language;
+    ASSERT_TRUE(language.Use(QStringLiteral("en")));
+    EXPECT_FALSE(language.Use(QStringLiteral("xx")));
+    EXPECT_EQ(language.Language(), QStringLiteral("en"));
+    EXPECT_TRUE(Translating());
+}
+
+}  // namespace
+}  // namespace durak
