@@ -6,6 +6,9 @@
 #include <QCoreApplication>
 
 #include "game/words.h"
+#include "tests/support/widget_texts.h"
+#include <QLabel>
+#include <QVBoxLayout>
 
 namespace durak {
 namespace {
@@ -35,6 +38,16 @@ TEST(InterfaceLanguage, AnUnknownLanguageChangesNothing) {
     EXPECT_FALSE(language.Use(QStringLiteral("xx")));
     EXPECT_EQ(language.Language(), QStringLiteral("en"));
     EXPECT_TRUE(Translating());
+}
+
+TEST(InterfaceLanguage, TheWidgetWalkFindsARussianText) {
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Durak"));
+    auto* label = new QLabel(QStringLiteral("Козырь"), &window);
+    label->setObjectName(QStringLiteral("trump"));
+    EXPECT_EQ(test::CyrillicTexts(&window), QStringList{QStringLiteral("QLabel trump: Козырь")});
+    label->setText(QStringLiteral("Trump"));
+    EXPECT_TRUE(test::CyrillicTexts(&window).isEmpty());
 }
 
 }  // namespace
