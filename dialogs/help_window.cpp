@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The help engine: our help text "durak.hlp" shown in a window, opened at a topic.
+// The help engine: our help text "durak.hlp", or its translation in the interface's language, shown
+// in a window, opened at a topic.
 #include "dialogs/help_window.h"
 
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <string_view>
 
 // The built-in copy lives in a static library: its resources must be registered by hand.
 static void InitHelpResource() { Q_INIT_RESOURCE(help); }
@@ -39,14 +41,25 @@ struct HelpText {
     QString folder;  // where its pictures may come from
 };
 
+// A file name alone: whatever a catalogue says, the help comes from the help's own folders.
+bool IsPlainFileName(const QString& name) {
+    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && name != QLatin1String(".") && name != QLatin1String("..");
+}
+
+// The language's own help first, from beside the program or built in; then the Russian one.
 HelpText LoadHelp(const QString& programFolder) {
-    if (!programFolder.isEmpty()) {
-        QString text = QString::fromUtf8(ReadBounded(QDir(programFolder).filePath(QString::fromLatin1(kHelpFile))));
-        if (!text.isEmpty()) return {text, programFolder};
-    }
     InitHelpResource();
-    const QString folder = QString::fromLatin1(kBuiltInFolder);
-    return {QString::fromUtf8(ReadBounded(folder + QLatin1Char('/') + QString::fromLatin1(kHelpFile))), folder};
+    const QString russian = QString::fromLatin1(kHelpFile);
+    QStringList names{HelpFileName()};
+    if (names.front() != russian) names << russian;
+    const QString builtIn = QString::fromLatin1(kBuiltInFolder);
+    for (const QString& name : names)
+        for (const QString& folder : {programFolder, builtIn}) {
+            if (folder.isEmpty()) continue;
+            QString text = QString::fromUtf8(ReadBounded(QDir(folder).filePath(name)));
+            if (!text.isEmpty()) return {text, folder};
+        }
+    return {QString(), builtIn};
 }
 
 // Every picture or style sheet of the text comes through LoadHelpResource.
@@ -87,11 +100,18 @@ QByteArray LoadHelpResource(const QString& helpFolder, const QUrl& name) {
     return ReadBounded(real);
 }
 
+QString HelpFileName() {
+    static_assert(std::string_view(kHelpFile) == "durak.hlp", "the name the catalogues translate");
+    //: The help text's file: this language's translation of durak.hlp, lying beside it (durak_en.hlp).
+    const QString name = HelpWindow::tr("durak.hlp");
+    return IsPlainFileName(name) ? name : QString::fromLatin1(kHelpFile);
+}
+
 QString LoadHelpText(const QString& programFolder) { return LoadHelp(programFolder).text; }
 
 HelpWindow::HelpWindow(QString programFolder, QWidget* parent)
     : QWidget(parent, Qt::Window), folder_(std::move(programFolder)), browser_(new HelpBrowser(this)) {
-    setWindowTitle(QStringLiteral("Дурак — помощь"));
+    Retranslate();
     resize(560, 480);
     browser_->setOpenExternalLinks(false);
     browser_->setOpenLinks(false);  // the text never navigates away from the help
@@ -99,6 +119,26 @@ HelpWindow::HelpWindow(QString programFolder, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);
+}
+
+void HelpWindow::Retranslate() { setWindowTitle(tr("Дурак — помощь")); }
+
+void HelpWindow::LoadText() {
+    const HelpText help = LoadHelp(folder_);
+    static_cast<HelpBrowser*>(browser_)->SetFolder(help.folder);
+    browser_->setHtml(help.text);
+    loaded_ = true;
+}
+
+void HelpWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        Retranslate();
+        if (loaded_) {
+            LoadText();
+            if (!topic_.isEmpty()) browser_->scrollToAnchor(topic_);
+        }
+    }
+    QWidget::changeEvent(event);
 }
 
 void HelpWindow::keyPressEvent(QKeyEvent* event) {
@@ -115,12 +155,7 @@ void HelpWindow::SetOwner(QWidget* mainWindow) {
 }
 
 void HelpWindow::ShowTopic(const QString& topic, QWidget* over) {
-    if (!loaded_) {
-        const HelpText help = LoadHelp(folder_);
-        static_cast<HelpBrowser*>(browser_)->SetFolder(help.folder);
-        browser_->setHtml(help.text);
-        loaded_ = true;
-    }
+    if (!loaded_) LoadText();
     topic_ = topic;
     StandInFrontOf(over);
     if (!isVisible() || !placed_) PlaceOnScreen();
@@ -134,7 +169,7 @@ void HelpWindow::ShowTopic(const QString& topic, QWidget* over) {
 
 void HelpWindow::FollowLink(const QUrl& link) {
     const bool inHelp = link.scheme().isEmpty() && link.host().isEmpty() &&
-                        (link.path().isEmpty() || link.path() == QLatin1String(kHelpFile));
+                        (link.path().isEmpty() || link.path() == QLatin1String(kHelpFile) || link.path() == HelpFileName());
     if (inHelp && link.hasFragment()) {
         browser_->scrollToAnchor(link.fragment());
         return;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The help engine: our help text "durak.hlp" shown in a window, opened at a topic.
+// The help engine: our help text "durak.hlp", or its translation in the interface's language, shown
+// in a window, opened at a topic.
 #pragma once
 
 #include <QPointer>
@@ -18,7 +19,11 @@ inline constexpr const char* kHelpTopicPlay = "IDH_Pole";
 // The largest help text or picture read; anything bigger is left out.
 inline constexpr qint64 kHelpMaxFileBytes = 4 * 1024 * 1024;
 
-// The help text: "durak.hlp" in programFolder, or the copy built into the program.
+// The help file of the interface's language: the catalogue translates the name "durak.hlp" into its
+// own file ("durak_en.hlp"), so a language brings its help as a catalogue entry and a file.
+QString HelpFileName();
+// The help text: HelpFileName() in programFolder, else the copy of it built into the program; when
+// the language has neither, the Russian "durak.hlp", from programFolder or built in.
 QString LoadHelpText(const QString& programFolder);
 // A picture or style sheet the help text names: only a regular file inside the help's folder,
 // named relative to it, of at most kHelpMaxFileBytes; empty for anything else.
@@ -46,6 +51,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A new interface language: the title, and the text in that language at the same topic.
+    void changeEvent(QEvent* event) override;
     // Escape closes the help, as it does our boxes.
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -54,6 +61,8 @@ private:
     void FollowLink(const QUrl& link);
     void StandInFrontOf(QWidget* over);
     void PlaceOnScreen();
+    void Retranslate();
+    void LoadText();
 
     QString folder_;
     QString topic_;

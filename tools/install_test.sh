@@ -23,7 +23,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 # The program itself in bin, stripped; its data in share/durak with the marker of an installed copy.
 [ -f "$prefix/bin/durak" ] && [ ! -L "$prefix/bin/durak" ] || fail "no program in $prefix/bin"
 file -L "$prefix/bin/durak" | grep -q ', stripped' || fail "the installed program is not stripped"
-for f in durak.hlp bito.wav take.wav fromkol.wav falldown.wav installed; do
+for f in durak.hlp durak_en.hlp bito.wav take.wav fromkol.wav falldown.wav installed; do
   [ -f "$prefix/share/durak/$f" ] || fail "no share/durak/$f"
 done
 # The sound module, loaded when a sound is wanted, in lib/<multiarch>/durak: lib/durak is where
@@ -35,7 +35,8 @@ if [ -f "$build/durak-sound.so" ]; then
   file -L "$module" | grep -q ', stripped' || fail "the installed sound module is not stripped"
 fi
 desktop=$prefix/share/applications/durak.desktop
-grep -qx 'Name=Дурак' "$desktop" || fail "desktop entry: Name"
+grep -qx 'Name=Durak' "$desktop" || fail "desktop entry: Name"
+grep -qx 'Name\[ru\]=Дурак' "$desktop" || fail "desktop entry: Name[ru]"
 grep -qx 'Categories=Game;CardGame;' "$desktop" || fail "desktop entry: Categories"
 for size in 16 22 24 32 48 64 128 256; do
   icon=$prefix/share/icons/hicolor/${size}x${size}/apps/durak.png

@@ -2,11 +2,17 @@
 // The help text, built in or beside the program, and the help window opened at a topic.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QRegularExpression>
 #include <QTextBrowser>
+#include <QTranslator>
 #include <QWidget>
+#include <string_view>
 
+#include "app/interface_language.h"
 #include "dialogs/help_window.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/widget_texts.h"
 
 namespace durak {
 namespace {
@@ -39,6 +45,75 @@ TEST(Help, ATopicOpensTheWindowAndQuitClosesIt) {
     EXPECT_TRUE(help.Browser()->toPlainText().contains("Время задержки"));
     help.Quit();
     EXPECT_FALSE(help.isVisible());
+}
+
+// What the program's links and the table of contents rely on: every anchor and link, in order.
+QStringList Anchors(const QString& html) {
+    QStringList found;
+    static const QRegularExpression anchor(QStringLiteral("<a (?:name|href)=\"([^\"]*)\""));
+    for (const QRegularExpressionMatch& m : anchor.globalMatch(html)) found << m.captured(1);
+    return found;
+}
+
+int Count(const QString& html, const char* tag) { return html.count(QStringLiteral("<%1>").arg(QLatin1String(tag))); }
+
+TEST(Help, TheEnglishTextHasTheRussianTopicsAndStructureInEnglish) {
+    const QString russian = LoadHelpText(QString());
+    QString english;
+    {
+        InterfaceLanguage language;
+        ASSERT_TRUE(language.Use(QStringLiteral("en")));
+        EXPECT_EQ(HelpFileName(), "durak_en.hlp");
+        english = LoadHelpText(QString());
+    }
+    EXPECT_EQ(HelpFileName(), "durak.hlp");
+    ASSERT_FALSE(english.isEmpty());
+    EXPECT_EQ(Anchors(english), Anchors(russian));
+    for (const char* tag : {"h1", "h2", "h3", "p", "ul", "li"}) EXPECT_EQ(Count(english, tag), Count(russian, tag)) << tag;
+    EXPECT_FALSE(test::HasCyrillic(english)) << english.toStdString();
+    EXPECT_TRUE(english.contains("<html lang=\"en\">"));
+    for (const char* words : {"DONE", "TAKE IT", "Level of the computer", "Fair deal", "Throw-in"})
+        EXPECT_TRUE(english.contains(QLatin1String(words))) << words;
+}
+
+// A language whose catalogue names its own help file, as a third language's would.
+class HelpFileCatalogue : public QTranslator {
+public:
+    explicit HelpFileCatalogue(QString name) : name_(std::move(name)) {}
+    QString translate(const char*, const char* source, const char*, int) const override {
+        return std::string_view(source) == "durak.hlp" ? name_ : QString();
+    }
+    bool isEmpty() const override { return false; }
+
+private:
+    QString name_;
+};
+
+TEST(Help, ALanguageWithoutItsHelpFileFallsBackToTheRussianOne) {
+    TempFolder dir;
+    WriteFile(dir.Path("durak.hlp"), "<html><body><a name=\"IDH_Pole\">своя</a></body></html>");
+    WriteFile(dir.Path("durak_xx.hlp"), "<html><body><a name=\"IDH_Pole\">own xx</a></body></html>");
+    WriteFile(dir.Path("empty.hlp"), "");
+    TempFolder empty;
+    struct Case {
+        const char* name;  // the catalogue's help file
+        const TempFolder& folder;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"durak_xx.hlp", dir, "own xx"},
+        {"durak_yy.hlp", dir, "своя"},     // not translated yet: the Russian file beside the program
+        {"durak_yy.hlp", empty, "БИТО"},   // nor beside: the built-in Russian text
+        {"empty.hlp", dir, "своя"},
+        {"../durak_xx.hlp", dir, "своя"},  // a catalogue never leads out of the help's folders
+        {"", dir, "своя"},
+    };
+    for (const Case& c : cases) {
+        HelpFileCatalogue catalogue(QString::fromLatin1(c.name));
+        ASSERT_TRUE(QCoreApplication::installTranslator(&catalogue));
+        EXPECT_TRUE(LoadHelpText(QString::fromStdString(c.folder.Root())).contains(QString::fromUtf8(c.shown))) << c.name;
+        QCoreApplication::removeTranslator(&catalogue);
+    }
 }
 
 }  // namespace

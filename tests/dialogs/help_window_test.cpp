@@ -17,10 +17,12 @@
 #include <QWindow>
 
 #include "dialogs/help_window.h"
+#include "app/interface_language.h"
 #include "app/main_window.h"
 #include "dialogs/options.h"
 #include "tests/support/fake_dialogs.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/widget_texts.h"
 
 // A key as the window system delivers it: the path on which a modal dialog blocks other windows.
 // QtGui exports it for input simulation.
@@ -185,6 +187,44 @@ TEST(HelpWindow, PicturesComeOnlyFromItsOwnFolder) {
     };
     EXPECT_TRUE(shows("pic.png"));
     EXPECT_FALSE(shows(far));
+}
+
+TEST(HelpWindow, InEnglishItOpensTheEnglishTextAtItsTopicAndFollowsTheLanguage) {
+    TempFolder folder;  // the English help beside the program; the Russian one is the built-in copy
+    std::string english = "<html><body>";
+    for (int i = 0; i < 200; ++i) english += "<p>line " + std::to_string(i) + "</p>";
+    english += "<p><a name=\"IDH_Options2\">Delay time beside the program</a></p>";
+    for (int i = 0; i < 200; ++i) english += "<p>line after " + std::to_string(i) + "</p>";
+    WriteFile(folder.Path("durak_en.hlp"), english + "</body></html>");
+    auto atTopic = [](const HelpWindow& help) { return help.Browser()->verticalScrollBar()->value() > 0; };
+
+    {
+        InterfaceLanguage language;
+        ASSERT_TRUE(language.Use(QStringLiteral("en")));
+        HelpWindow help(Folder(folder));
+        help.ShowTopic("IDH_Options2");
+        EXPECT_TRUE(help.Browser()->toPlainText().contains("Delay time beside the program"));
+        EXPECT_TRUE(atTopic(help));
+        EXPECT_EQ(help.windowTitle(), "Durak — help");
+        EXPECT_EQ(test::CyrillicTexts(&help), QStringList());
+    }
+
+    // Open in Russian when the language changes: the same topic, in the new language, and back.
+    HelpWindow help(Folder(folder));
+    help.ShowTopic("IDH_Options2");
+    EXPECT_TRUE(help.Browser()->toPlainText().contains("Время задержки"));
+    {
+        InterfaceLanguage language;
+        ASSERT_TRUE(language.Use(QStringLiteral("en")));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(help.Browser()->toPlainText().contains("Delay time beside the program"));
+        EXPECT_TRUE(atTopic(help));
+        EXPECT_EQ(help.CurrentTopic(), "IDH_Options2");
+        EXPECT_EQ(test::CyrillicTexts(&help), QStringList());
+    }
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(help.Browser()->toPlainText().contains("Время задержки"));
+    EXPECT_EQ(help.windowTitle(), "Дурак — помощь");
 }
 
 }  // namespace

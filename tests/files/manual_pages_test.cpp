@@ -57,5 +57,22 @@ TEST(ManualPages, NameEveryFileTheProgramKeepsAndBothDataFolders) {
             << "a data folder the manual pages do not know: " << folder;
 }
 
+// The whole command line and every key of the table, in each page's own words for the keys.
+TEST(ManualPages, DescribeEveryOptionAndEveryKeyOfThePlay) {
+    const std::vector<std::string> common = {"\\-\\-lang", "\\-\\-seed", "\\-\\-replay", "\\-\\-help", "\\-\\-version",
+                                             "F1", "F2", "F5", "F10", "F11", "Home", "End", "Enter", "Escape",
+                                             "Ctrl+Z", "Ctrl+Shift+Z", "PgUp", "PgDn"};
+    const std::vector<std::pair<std::string, std::vector<std::string>>> pages = {
+        {"resources/man/durak.6", {"Left", "Right", "Up", "Down", "Space", ".B C\n", ".B I\n", ".B H\n", ".B D\n", "English"}},
+        {"resources/man/ru/durak.6", {"Влево", "Вправо", "Вверх", "Вниз", "Пробел", ".B С\n", ".B Ш\n", ".B Р\n", ".B В\n", "английск"}},
+    };
+    for (const auto& [page, own] : pages) {
+        const std::string text = ReadFile(std::string(DURAK_SOURCE_DIR "/") + page);
+        ASSERT_FALSE(text.empty()) << page;
+        for (const std::vector<std::string>* words : {&common, &own})
+            for (const std::string& word : *words) EXPECT_NE(text.find(word), std::string::npos) << page << " does not name " << word;
+    }
+}
+
 }  // namespace
 }  // namespace durak
