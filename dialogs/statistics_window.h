@@ -9,9 +9,8 @@
 #include "files/game_statistics.h"
 
 class QComboBox;
-class QGridLayout;
-class QLabel;
 class QPushButton;
+class QTableWidget;
 
 namespace durak {
 
@@ -27,6 +26,9 @@ public:
     void Refresh();
     // The text in row, column (rows as kRowNames, columns: «Переводной», «Подкидной», «Всего»).
     QString Cell(int row, int column) const;
+    // The figures as a table whose header items name the rows and columns, so that a screen
+    // reader says a figure's row and column with it.
+    QTableWidget* Figures() const { return table_; }
     QPushButton* ResetButton() const { return reset_; }
     // «Все уровни», «Лёгкий», «Обычный», «Сильный»: whose games the figures count.
     QComboBox* LevelChoice() const { return levelChoice_; }
@@ -46,13 +48,15 @@ private:
     GameStatistics& statistics_;
     Dialogs& dialogs_;
     QComboBox* levelChoice_;
-    QLabel* cells_[kRows][kColumns] = {};
+    QTableWidget* table_;
     QPushButton* reset_;
 };
 
-// "3 победы", "5 поражений": the count with the word in its Russian plural form.
+// "3 победы", "5 поражений": the count with the word in its Russian plural form (in the
+// interface's language when the catalogue has these words).
 QString CountedWord(int n, const char* one, const char* few, const char* many);
-// The current streak as the window shows it: "2 победы", "1 поражение" or "—".
+// The current streak as the window shows it: "2 победы", "1 поражение" or "—" (in English
+// "2 wins", "1 loss").
 QString StreakText(int streak);
 
 }  // namespace durak

@@ -6,11 +6,12 @@
 
 #include <algorithm>
 
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
-#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTableWidget>
 #include <sstream>
 
 #include "app/application.h"
@@ -293,9 +294,22 @@ TEST(StatisticsWindow, ShowsEveryFigureInRussianAndResetsOnlyWhenConfirmed) {
         EXPECT_EQ(window.Cell(r, 1), QString::fromUtf8(throwIn[r])) << "row " << r;
         EXPECT_EQ(window.Cell(r, 2), QString::fromUtf8(all[r])) << "row " << r;
     }
-    // A screen reader hears each figure with its row and column.
+    // A screen reader hears each figure with its row and column: the table's cells and their headers.
     std::vector<std::string> names;
-    for (QLabel* label : window.findChildren<QLabel*>()) names.push_back(label->accessibleName().toStdString());
+    QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(window.Figures())->tableInterface();
+    ASSERT_NE(table, nullptr);
+    for (int r = 0; r < table->rowCount(); ++r)
+        for (int c = 0; c < table->columnCount(); ++c) {
+            QAccessibleInterface* cell = table->cellAt(r, c);
+            const QList<QAccessibleInterface*> rowHead = cell->tableCellInterface()->rowHeaderCells();
+            const QList<QAccessibleInterface*> columnHead = cell->tableCellInterface()->columnHeaderCells();
+            ASSERT_EQ(rowHead.size(), 1);
+            ASSERT_EQ(columnHead.size(), 1);
+            names.push_back(QStringLiteral("%1, %2: %3")
+                                .arg(rowHead[0]->text(QAccessible::Name), columnHead[0]->text(QAccessible::Name),
+                                     cell->text(QAccessible::Name))
+                                .toStdString());
+        }
     for (const char* words : {"Сыграно игр, Переводной: 5", "Доля побед, Всего: 50 %",
                               "Самая длинная серия поражений, Подкидной: 3 поражения"})
         EXPECT_NE(std::find(names.begin(), names.end(), words), names.end()) << words;
