@@ -34,9 +34,9 @@ void SortHand(std::array<CardCode, 36>& hand, int count, const GameState& s, con
     hand = scratch.HumanHand;
 }
 
-QPushButton* StepButton(const QString& text, const QString& tip, QWidget* parent) {
-    auto* b = new QPushButton(text, parent);
-    b->setToolTip(tip);
+QPushButton* StepButton(const char* name, QWidget* parent) {
+    auto* b = new QPushButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
     b->setFocusPolicy(Qt::NoFocus);  // the keys belong to the window
     return b;
 }
@@ -72,16 +72,12 @@ ReplayViewer::ReplayViewer(QWidget* parent)
     error_->setStyleSheet(QStringLiteral("color: #b00000;"));
     error_->hide();
 
-    auto* first = StepButton(tr("◀◀ В начало"), tr("К сдаче (Home)"), this);
-    auto* back = StepButton(tr("◀ Назад"), tr("На ход назад (←)"), this);
-    playButton_ = StepButton(tr("▶ Играть"), tr("Играть дальше / остановить (пробел)"), this);
-    auto* forward = StepButton(tr("Вперёд ▶"), tr("На ход вперёд (→)"), this);
-    auto* last = StepButton(tr("В конец ▶▶"), tr("К концу записи (End)"), this);
-    first->setObjectName(QStringLiteral("First"));
-    back->setObjectName(QStringLiteral("Back"));
-    playButton_->setObjectName(QStringLiteral("Play"));
-    forward->setObjectName(QStringLiteral("Forward"));
-    last->setObjectName(QStringLiteral("Last"));
+    auto* first = StepButton("First", this);
+    auto* back = StepButton("Back", this);
+    playButton_ = StepButton("Play", this);
+    auto* forward = StepButton("Forward", this);
+    auto* last = StepButton("Last", this);
+    NameButtons();
     connect(first, &QPushButton::clicked, this, [this] { First(); });
     connect(back, &QPushButton::clicked, this, [this] { Back(); });
     connect(playButton_, &QPushButton::clicked, this, [this] { TogglePlay(); });
@@ -115,6 +111,42 @@ ReplayViewer::ReplayViewer(QWidget* parent)
 }
 
 ReplayViewer::~ReplayViewer() = default;
+
+void ReplayViewer::NameButtons() {
+    struct Named {
+        const char* name;
+        QString text, tip;
+    };
+    const Named buttons[] = {{"First", tr("◀◀ В начало"), tr("К сдаче (Home)")},
+                             {"Back", tr("◀ Назад"), tr("На ход назад (←)")},
+                             {"Play", QString(), tr("Играть дальше / остановить (пробел)")},
+                             {"Forward", tr("Вперёд ▶"), tr("На ход вперёд (→)")},
+                             {"Last", tr("В конец ▶▶"), tr("К концу записи (End)")}};
+    for (const Named& b : buttons) {
+        auto* button = findChild<QPushButton*>(QLatin1String(b.name), Qt::FindDirectChildrenOnly);
+        if (!b.text.isEmpty()) button->setText(b.text);
+        button->setToolTip(b.tip);
+    }
+    playButton_->setText(Playing() ? tr("■ Стоп") : tr("▶ Играть"));
+}
+
+void ReplayViewer::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) return;
+    // Everything in the new language where it is: the buttons, the caption, the step lines read
+    // again, the table with the new lettering.
+    NameButtons();
+    const int index = index_;
+    const bool playing = Playing();
+    const QString noneMessage = games_.Current() ? QString() : error_->text();
+    ShowCurrentGame();
+    if (!games_.Current()) {
+        error_->setText(noneMessage);
+        error_->setVisible(!noneMessage.isEmpty());
+    }
+    Show(index);
+    if (playing) TogglePlay();
+}
 
 void ReplayViewer::SetSettings(const Settings& cfg) {
     cfg_ = cfg;
@@ -177,7 +209,7 @@ void ReplayViewer::TogglePlay() {
         if (index_ == StepCount() - 1) Show(0);  // played to the end: again from the deal
         playTimer_.start();
     }
-    playButton_->setText(Playing() ? tr("■ Стоп") : tr("▶ Играть"));
+    NameButtons();
 }
 
 void ReplayViewer::PlayStep() {

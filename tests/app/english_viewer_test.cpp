@@ -73,6 +73,29 @@ TEST(EnglishViewer, EveryTextOfItsWindowIsEnglish) {
     EXPECT_TRUE(OwnCyrillicTexts(v).isEmpty()) << OwnCyrillicTexts(v).join('\n').toStdString();
 }
 
+// A viewer open while the language changes: its words, its step lines and its table change at
+// once, where it stands.
+TEST(EnglishViewer, ALanguageChangeShowsAtOnceWhereItStands) {
+    ReplayViewer v;
+    v.ShowRecord(kShortGame, "test");
+    Press(v, Qt::Key_Right);
+    const QString russianTitle = v.windowTitle(), russianLine = v.MoveText();
+    const QImage russianTable = v.Picture().copy();
+    InterfaceLanguage language;
+    ASSERT_TRUE(language.Use("en"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(v.StepIndex(), 1);
+    EXPECT_EQ(v.windowTitle(), "Durak — game viewer: test");
+    EXPECT_EQ(v.findChild<QPushButton*>("First")->text(), "◀◀ Start");
+    EXPECT_TRUE(OwnCyrillicTexts(v).isEmpty()) << OwnCyrillicTexts(v).join('\n').toStdString();
+    EXPECT_NE(v.Picture(), russianTable) << "the jack in the human's hand has its English letter";
+    ASSERT_TRUE(language.Use("ru"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(v.windowTitle(), russianTitle);
+    EXPECT_EQ(v.MoveText(), russianLine);
+    EXPECT_EQ(v.Picture(), russianTable);
+}
+
 TEST(EnglishViewer, GameLabelsInEachLanguage) {
     struct Case {
         ArchivedGame game;
