@@ -257,9 +257,14 @@ Pictures::Pictures()
     // The faces are decoded when first drawn (a window of another scale draws its own), so here
     // they are only looked for, back first, then in card order, those of the language shown too.
     InitPictureResources();
-    for (int code = 0; code <= 36; ++code)
-        for (const QString& name : {CardPictureName(code), LocalPictureName(CardPictureName(code))})
-            if (!QFile::exists(QStringLiteral(":/pictures/") + name)) throw PictureLoadError(name.toStdString());
+    auto lookFor = [](const QString& name) {
+        if (!QFile::exists(QStringLiteral(":/pictures/") + name)) throw PictureLoadError(name.toStdString());
+    };
+    for (int code = 0; code <= 36; ++code) {
+        const QString plain = CardPictureName(code), local = LocalPictureName(plain);
+        lookFor(plain);
+        if (local != plain) lookFor(local);
+    }
 }
 
 }  // namespace durak

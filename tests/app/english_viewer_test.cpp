@@ -149,7 +149,9 @@ TEST(EnglishViewer, TheTablePicturesFollowTheLanguage) {
     EXPECT_EQ(LocalPictureName("CHERVI10"), "CHERVI10");
     EXPECT_TRUE(pictures.CardImages[9] == LoadPicture("en/PIKI14"));
     EXPECT_TRUE(pictures.ScratchPicture("GIVENORMAL") == LoadPicture("en/GIVENORMAL"));
+    EXPECT_EQ(PictureLoadMessage("FACEOFF"), "Could not load the picture FACEOFF");
     ASSERT_TRUE(language.Use("ru"));
+    EXPECT_EQ(PictureLoadMessage("FACEOFF"), "Не удалось загрузить рисунок FACEOFF");
     EXPECT_TRUE(pictures.CardImages[9] == russianAce);
     EXPECT_TRUE(pictures.ScratchPicture("GIVENORMAL") == LoadPicture("GIVENORMAL"));
 }
