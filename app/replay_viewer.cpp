@@ -34,9 +34,9 @@ void SortHand(std::array<CardCode, 36>& hand, int count, const GameState& s, con
     hand = scratch.HumanHand;
 }
 
-QPushButton* StepButton(const QString& text, const QString& tip, QWidget* parent) {
-    auto* b = new QPushButton(text, parent);
-    b->setToolTip(tip);
+QPushButton* StepButton(const char* name, QWidget* parent) {
+    auto* b = new QPushButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
     b->setFocusPolicy(Qt::NoFocus);  // the keys belong to the window
     return b;
 }
@@ -53,7 +53,7 @@ ReplayViewer::ReplayViewer(QWidget* parent)
       error_(new QLabel(this)),
       playButton_(nullptr) {
     setObjectName(QStringLiteral("ReplayViewer"));
-    setWindowTitle(QStringLiteral("Дурак — просмотр игры"));
+    setWindowTitle(tr("Дурак — просмотр игры"));
     setWindowIcon(QIcon(QPixmap(QStringLiteral(":/pictures/ICON32"))));
     view_ = std::make_unique<QtTableView>(shown_, cfg_, pictures_, blinkTimer_, bannerTimer_,
                                           [this](const QImage& buffer) { table_->ShowBuffer(buffer); });
@@ -72,16 +72,12 @@ ReplayViewer::ReplayViewer(QWidget* parent)
     error_->setStyleSheet(QStringLiteral("color: #b00000;"));
     error_->hide();
 
-    auto* first = StepButton(QStringLiteral("◀◀ В начало"), QStringLiteral("К сдаче (Home)"), this);
-    auto* back = StepButton(QStringLiteral("◀ Назад"), QStringLiteral("На ход назад (←)"), this);
-    playButton_ = StepButton(QStringLiteral("▶ Играть"), QStringLiteral("Играть дальше / остановить (пробел)"), this);
-    auto* forward = StepButton(QStringLiteral("Вперёд ▶"), QStringLiteral("На ход вперёд (→)"), this);
-    auto* last = StepButton(QStringLiteral("В конец ▶▶"), QStringLiteral("К концу записи (End)"), this);
-    first->setObjectName(QStringLiteral("First"));
-    back->setObjectName(QStringLiteral("Back"));
-    playButton_->setObjectName(QStringLiteral("Play"));
-    forward->setObjectName(QStringLiteral("Forward"));
-    last->setObjectName(QStringLiteral("Last"));
+    auto* first = StepButton("First", this);
+    auto* back = StepButton("Back", this);
+    playButton_ = StepButton("Play", this);
+    auto* forward = StepButton("Forward", this);
+    auto* last = StepButton("Last", this);
+    NameButtons();
     connect(first, &QPushButton::clicked, this, [this] { First(); });
     connect(back, &QPushButton::clicked, this, [this] { Back(); });
     connect(playButton_, &QPushButton::clicked, this, [this] { TogglePlay(); });
@@ -116,6 +112,42 @@ ReplayViewer::ReplayViewer(QWidget* parent)
 
 ReplayViewer::~ReplayViewer() = default;
 
+void ReplayViewer::NameButtons() {
+    struct Named {
+        const char* name;
+        QString text, tip;
+    };
+    const Named buttons[] = {{"First", tr("◀◀ В начало"), tr("К сдаче (Home)")},
+                             {"Back", tr("◀ Назад"), tr("На ход назад (←)")},
+                             {"Play", QString(), tr("Играть дальше / остановить (пробел)")},
+                             {"Forward", tr("Вперёд ▶"), tr("На ход вперёд (→)")},
+                             {"Last", tr("В конец ▶▶"), tr("К концу записи (End)")}};
+    for (const Named& b : buttons) {
+        auto* button = findChild<QPushButton*>(QLatin1String(b.name), Qt::FindDirectChildrenOnly);
+        if (!b.text.isEmpty()) button->setText(b.text);
+        button->setToolTip(b.tip);
+    }
+    playButton_->setText(Playing() ? tr("■ Стоп") : tr("▶ Играть"));
+}
+
+void ReplayViewer::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) return;
+    // Everything in the new language where it is: the buttons, the caption, the step lines read
+    // again, the table with the new lettering.
+    NameButtons();
+    const int index = index_;
+    const bool playing = Playing();
+    const QString noneMessage = games_.Current() ? QString() : error_->text();
+    ShowCurrentGame();
+    if (!games_.Current()) {
+        error_->setText(noneMessage);
+        error_->setVisible(!noneMessage.isEmpty());
+    }
+    Show(index);
+    if (playing) TogglePlay();
+}
+
 void ReplayViewer::SetSettings(const Settings& cfg) {
     cfg_ = cfg;
     playTimer_.setInterval((cfg_.CfgAnimate ? cfg_.CfgTimeAnimation * cfg_.CfgFrames : 0) + kPlayPauseMs);
@@ -145,10 +177,10 @@ void ReplayViewer::ShowCurrentGame() {
     if (Playing()) TogglePlay();
     const ViewedGame* game = games_.Current();
     replay_ = game ? ReadReplay(game->record) : Replay{};
-    QString title = QStringLiteral("Дурак — просмотр игры");
+    QString title = tr("Дурак — просмотр игры");
     if (game && !game->label.isEmpty()) title += QStringLiteral(": ") + game->label;
     if (GameCount() > 1)
-        title += QStringLiteral(" (игра %1 из %2; PgUp, PgDn — другие)").arg(GameIndex() + 1).arg(GameCount());
+        title += QLatin1Char(' ') + tr("(игра %1 из %2; PgUp, PgDn — другие)").arg(GameIndex() + 1).arg(GameCount());
     setWindowTitle(title);
     const QString error = ErrorText();
     error_->setText(error);
@@ -159,7 +191,7 @@ void ReplayViewer::ShowCurrentGame() {
 QString ReplayViewer::ErrorText() const {
     if (replay_.error.empty()) return {};
     QString text = QString::fromStdString(replay_.ErrorMessage()) + QStringLiteral(".");
-    if (!replay_.steps.empty()) text += QStringLiteral(" Игра показана до этого места.");
+    if (!replay_.steps.empty()) text += QLatin1Char(' ') + tr("Игра показана до этого места.");
     return text;
 }
 
@@ -177,7 +209,7 @@ void ReplayViewer::TogglePlay() {
         if (index_ == StepCount() - 1) Show(0);  // played to the end: again from the deal
         playTimer_.start();
     }
-    playButton_->setText(Playing() ? QStringLiteral("■ Стоп") : QStringLiteral("▶ Играть"));
+    NameButtons();
 }
 
 void ReplayViewer::PlayStep() {
@@ -195,7 +227,7 @@ void ReplayViewer::Draw() {
         shown_ = GameState{};
         view_->ClearTable();
         view_->FRefresh();
-        moveLine_->setText(replay_.error.empty() ? QString() : QStringLiteral("Показать нечего"));
+        moveLine_->setText(replay_.error.empty() ? QString() : tr("Показать нечего"));
         counter_->clear();
         return;
     }
@@ -218,10 +250,9 @@ void ReplayViewer::Draw() {
 
     moveLine_->setText(QString::fromStdString(step.text));
     table_->Announce(moveLine_->text(), true);  // a screen reader hears each step
-    QString count = QStringLiteral("%1 из %2").arg(index_ + 1).arg(StepCount());
-    if (index_ == StepCount() - 1 && !replay_.finished && replay_.error.empty())
-        count = QStringLiteral("игра не окончена · ") + count;
-    counter_->setText(count);
+    const bool unfinished = index_ == StepCount() - 1 && !replay_.finished && replay_.error.empty();
+    const QString count = unfinished ? tr("игра не окончена · %1 из %2") : tr("%1 из %2");
+    counter_->setText(count.arg(index_ + 1).arg(StepCount()));
 }
 
 void ReplayViewer::keyPressEvent(QKeyEvent* event) {
@@ -289,7 +320,7 @@ int RunReplayViewer(const std::string& historyFile, const std::string& programPa
     } else {
         viewer.ShowRecord({}, name);
         viewer.findChild<QLabel*>(QStringLiteral("RecordError"))
-            ->setText(QStringLiteral("Не удалось прочитать файл %1.").arg(QString::fromStdString(historyFile)));
+            ->setText(ReplayViewer::tr("Не удалось прочитать файл %1.").arg(QString::fromStdString(historyFile)));
     }
     viewer.show();
     return QApplication::exec();

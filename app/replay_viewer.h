@@ -68,9 +68,13 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // A change of the interface's language shows at once.
+    void changeEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // The step buttons' words and tips in the interface's language.
+    void NameButtons();
     // Reads the current game's record and shows its first step.
     void ShowCurrentGame();
     void Show(int index);

@@ -2,6 +2,7 @@
 // The viewer's list of games and the choice of games for «Просмотр последней игры».
 #include "app/viewed_games.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace durak {
@@ -39,14 +40,20 @@ bool ViewedGames::Later() {
 }
 
 QString ArchivedGameLabel(const ArchivedGame& game) {
-    static const char* const kLevels[] = {"обычный уровень", "сильный уровень", "лёгкий уровень"};
-    static const char* const kResults[] = {"ничья", "вы победили", "компьютер выиграл"};
+    static const char* const kLevels[] = {QT_TRANSLATE_NOOP("ViewedGames", "обычный уровень"),
+                                          QT_TRANSLATE_NOOP("ViewedGames", "сильный уровень"),
+                                          QT_TRANSLATE_NOOP("ViewedGames", "лёгкий уровень")};
+    static const char* const kResults[] = {QT_TRANSLATE_NOOP("ViewedGames", "ничья"),
+                                           QT_TRANSLATE_NOOP("ViewedGames", "вы победили"),
+                                           QT_TRANSLATE_NOOP("ViewedGames", "компьютер выиграл")};
     const int level = game.level >= 0 && game.level < 3 ? game.level : 0;
     const int result = game.outcome >= 0 && game.outcome < 3 ? game.outcome : 0;
-    return QString::fromStdString(game.date) + QStringLiteral(", ") +
-           (game.transferVariant ? QStringLiteral("переводной") : QStringLiteral("подкидной")) +
-           QStringLiteral(", ") + QString::fromUtf8(kLevels[level]) + QStringLiteral(": ") +
-           QString::fromUtf8(kResults[result]);
+    const char* variant = game.transferVariant ? QT_TRANSLATE_NOOP("ViewedGames", "переводной")
+                                               : QT_TRANSLATE_NOOP("ViewedGames", "подкидной");
+    auto words = [](const char* text) { return QCoreApplication::translate("ViewedGames", text); };
+    //: date, variant, level: result (2026-12-16, переводной, обычный уровень: вы победили)
+    return QCoreApplication::translate("ViewedGames", "%1, %2, %3: %4")
+        .arg(QString::fromStdString(game.date), words(variant), words(kLevels[level]), words(kResults[result]));
 }
 
 std::vector<ViewedGame> LastGamesToView(const std::vector<ArchivedGame>& archived,

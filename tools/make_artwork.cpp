@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Writes every picture of the game (card faces and back, panel icons, button faces, toolbar and program icons) as PNG files.
+// Writes every picture of the game (card faces and back, panel icons, button faces, toolbar and program icons) as PNG files;
+// the pictures with words or letters also in every other lettering, each in a folder of its language (en/BITONORMAL.png).
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -80,12 +81,12 @@ int main(int argc, char** argv) {
       {"HGO", IconHumanGoes()},
       {"CGO", IconComputerGoes()},
       {"DEFENCE", IconDefence()},
-      {"BITONORMAL", ButtonFace("БИТО", false)},
-      {"BITOSELECTED", ButtonFace("БИТО", true)},
-      {"TAKENORMAL", ButtonFace("БЕРУ", false)},
-      {"TAKESELECTED", ButtonFace("БЕРУ", true)},
-      {"GIVENORMAL", ButtonFace("БЕРИ", false)},
-      {"GIVESELECTED", ButtonFace("БЕРИ", true)},
+      {"BITONORMAL", TablePicture("BITONORMAL", 1)},
+      {"BITOSELECTED", TablePicture("BITOSELECTED", 1)},
+      {"TAKENORMAL", TablePicture("TAKENORMAL", 1)},
+      {"TAKESELECTED", TablePicture("TAKESELECTED", 1)},
+      {"GIVENORMAL", TablePicture("GIVENORMAL", 1)},
+      {"GIVESELECTED", TablePicture("GIVESELECTED", 1)},
       {"TB_NEW", ToolNew()},
       {"TB_OPTIONS", ToolOptions()},
       {"TB_EXIT", ToolExit()},
@@ -97,6 +98,27 @@ int main(int argc, char** argv) {
   for (const auto& [name, img] : pictures) {
     ok &= Save(img, dir, name);
     if (img.width() <= 96) small.push_back(img);
+  }
+  // The lettered pictures of the other languages: the same plates and faces, other words and letters.
+  for (const Lettering& lettering : Letterings()) {
+    if (&lettering == &Letterings()[0]) continue;
+    const QString language = QString::fromLatin1(lettering.language);
+    if (!dir.mkpath(language)) {
+      std::fprintf(stderr, "cannot create %s/%s\n", argv[1], lettering.language);
+      ok = false;
+      continue;
+    }
+    QDir sub(dir.filePath(language));
+    std::vector<QString> names;
+    for (int suit = 0; suit < 4; ++suit)
+      for (int rank = 11; rank <= 14; ++rank) names.push_back(QString("%1%2").arg(kSuitWords[suit]).arg(rank));
+    for (const char* button : {"BITONORMAL", "BITOSELECTED", "TAKENORMAL", "TAKESELECTED", "GIVENORMAL", "GIVESELECTED"})
+      names.push_back(QString::fromLatin1(button));
+    for (const QString& name : names) {
+      const QImage picture = TablePicture(LetteredName(name, lettering), 1);
+      ok &= Save(picture, sub, name);
+      (picture.height() == kCardH ? cards : small).push_back(picture);
+    }
   }
   // The program's icon in the hicolor theme's sizes, each drawn for its size, beside the pictures folder.
   for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Paints a sample mid-game table into a PNG file (for the README's screenshot).
+// Paints a sample mid-game table into a PNG file (for the README's screenshot), in Russian or in
+// the language of a catalogue given (durak_en.qm from the build folder).
 #include <QGuiApplication>
+#include <QTranslator>
 #include <cstdio>
 
 #include "game/layout.h"
@@ -27,10 +29,18 @@ private:
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: paint_sample <out.png>\n");
+        std::fprintf(stderr, "usage: paint_sample <out.png> [catalogue.qm]\n");
         return 2;
     }
     QGuiApplication app(argc, argv);
+    QTranslator catalogue;
+    if (argc > 2) {
+        if (!catalogue.load(QString::fromLocal8Bit(argv[2]))) {
+            std::fprintf(stderr, "cannot read the catalogue %s\n", argv[2]);
+            return 1;
+        }
+        QCoreApplication::installTranslator(&catalogue);
+    }
     using namespace durak;
     try {
         Pictures pictures;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The scrolling banner along the bottom of the table: name, version and the maker's notice.
+#include <QCoreApplication>
 #include <algorithm>
+#include <map>
 
 #include "view/qt_table_view.h"
 
@@ -11,22 +13,27 @@ constexpr int kBannerTextOffset = 15;  // the text starts this far right of Bann
 }  // namespace
 
 QString BannerText() {
-    return QStringLiteral("Тамрель 2000! Version ") + QString::fromLatin1(kVersionText) +
-           QStringLiteral("   Сообщайте, пожалуйста, об ошибках автору программы по адресу ") +
-           QString::fromLatin1(kContactAddress) +
-           QStringLiteral(" и прикладывайте к письму файл настроек durak.INI и файл истории durak.LOG.");
+    return QCoreApplication::translate("Banner",
+                                       "Тамрель 2000! Version %1   Сообщайте, пожалуйста, об ошибках автору программы "
+                                       "по адресу %2 и прикладывайте к письму файл настроек durak.INI и файл истории "
+                                       "durak.LOG.")
+        .arg(QString::fromLatin1(kVersionText), QString::fromLatin1(kContactAddress));
 }
 
 int BannerEndX() {
-    // Measured once: the text and its font never change while the program runs. The extra step
-    // leaves at least one tick of empty strip, whatever the width rounds to.
-    static const int end = [] {
+    // Measured once for each text (the language may change while the program runs; the font does
+    // not). The extra step leaves at least one tick of empty strip, whatever the width rounds to.
+    static std::map<QString, int> ends;
+    const QString text = BannerText();
+    auto it = ends.find(text);
+    if (it == ends.end()) {
         QImage none;  // measuring needs no picture
         Canvas measure(none);
         measure.fontHeight = kBannerFontHeight;
-        return std::min(kBannerEndX, -(kBannerTextOffset + measure.TextWidth(BannerText()) + kBannerStep));
-    }();
-    return end;
+        const int end = std::min(kBannerEndX, -(kBannerTextOffset + measure.TextWidth(text) + kBannerStep));
+        it = ends.emplace(text, end).first;
+    }
+    return it->second;
 }
 
 void QtTableView::BannerStep() {

@@ -16,15 +16,15 @@ namespace {
 
 void CardBorder(QPainter& g, const QImage& img) { PixelFrame(g, img, kCardW, kCardH, QRect(0, 0, kCardW - 1, kCardH - 1), kBorder); }
 
-const char* RankText(int rank) {
-  static const char* const texts[] = {"6", "7", "8", "9", "10", "В", "Д", "К", "Т"};
-  return texts[rank - 6];
+const char* RankText(int rank, const Lettering& lettering) {
+  static const char* const numbers[] = {"6", "7", "8", "9", "10"};
+  return rank <= 10 ? numbers[rank - 6] : lettering.rankLetters[rank - 11];
 }
 
 // One corner: the rank letter with a small suit under it; the painter is already turned for the lower corner.
-void DrawCornerIndex(QPainter& g, int suit, int rank) {
+void DrawCornerIndex(QPainter& g, int suit, int rank, const Lettering& lettering) {
   QFont f = BoldFont(rank == 10 ? "DejaVu Sans Condensed" : "DejaVu Sans");
-  QString text = QString::fromUtf8(RankText(rank));
+  QString text = QString::fromUtf8(RankText(rank, lettering));
   QRectF box(1.5, 3, rank == 10 ? 12.5 : 11, 11);
   g.setPen(Qt::NoPen);
   g.setBrush(SuitColour(suit));
@@ -32,12 +32,12 @@ void DrawCornerIndex(QPainter& g, int suit, int rank) {
   DrawSuit(g, suit, QPointF(box.center().x(), 21), 8.5, 9);
 }
 
-void DrawBothCorners(QPainter& g, int suit, int rank) {
-  DrawCornerIndex(g, suit, rank);
+void DrawBothCorners(QPainter& g, int suit, int rank, const Lettering& lettering) {
+  DrawCornerIndex(g, suit, rank, lettering);
   g.save();
   g.translate(kCardW, kCardH);
   g.rotate(180);
-  DrawCornerIndex(g, suit, rank);
+  DrawCornerIndex(g, suit, rank, lettering);
   g.restore();
 }
 
@@ -83,7 +83,7 @@ void DrawAce(QPainter& g, int suit) {
 
 }  // namespace
 
-QImage CardFace(int suit, int rank, double scale) {
+QImage CardFace(int suit, int rank, double scale, const Lettering& lettering) {
   QImage img = NewPicture(kCardW, kCardH, kWhite, scale);
   {
     QPainter g(&img);
@@ -95,7 +95,7 @@ QImage CardFace(int suit, int rank, double scale) {
       DrawAce(g, suit);
     else
       DrawPips(g, suit, rank);
-    DrawBothCorners(g, suit, rank);
+    DrawBothCorners(g, suit, rank, lettering);
   }
   SnapLightColours(img);
   QPainter g(&img);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
 
@@ -37,6 +38,23 @@ QImage ReadRgb32(const QString& name) {
 }
 
 }  // namespace
+
+std::string PictureLoadMessage(const std::string& resource) {
+    return QCoreApplication::translate("Pictures", "Не удалось загрузить рисунок %1")
+        .arg(QString::fromStdString(resource))
+        .toStdString();
+}
+
+QString LocalPictureName(const QString& plainName) {
+    // The catalogue names the lettering of its language's pictures, as Qt's own catalogues name
+    // their layout direction: a language with no pictures of its own may borrow another's.
+    //: The lettering of the table's pictures (the words on the action button, the corner letters of
+    //: jack, queen, king and ace): one of those view/artwork draws, ru or en.
+    const QString language = QCoreApplication::translate("TablePictures", "ru");
+    if (language == QLatin1String("ru")) return plainName;
+    const artwork::Lettering* lettering = artwork::LetteringFor(language);
+    return lettering ? artwork::LetteredName(plainName, *lettering) : plainName;
+}
 
 QString CardResourceName(int code) {
     static const char* const kSuitWords[] = {"PIKI", "CHERVI", "BUBI", "KRESTI"};
@@ -74,7 +92,7 @@ constexpr std::size_t kScalesKept = 3;
 std::vector<AtScale> kept;
 
 // Every table picture: the 36 faces, the back, the panel icons and the button faces.
-const std::vector<QString>& TableNames() {
+const std::vector<QString>& PlainTableNames() {
     static const std::vector<QString> names = [] {
         std::vector<QString> all;
         for (int code = 1; code <= 36; ++code) all.push_back(CardResourceName(code));
@@ -84,6 +102,13 @@ const std::vector<QString>& TableNames() {
         return all;
     }();
     return names;
+}
+
+std::vector<QString> LocalNames(const std::vector<QString>& plainNames) {
+    std::vector<QString> local;
+    local.reserve(plainNames.size());
+    for (const QString& name : plainNames) local.push_back(LocalPictureName(name));
+    return local;
 }
 
 bool ScaledPictureReady(const QString& name, double scale) {
@@ -151,7 +176,7 @@ void Pictures::SetScale(double scale, const std::vector<QString>& soon) {
 
 void Pictures::DrawSoon(const std::vector<QString>& names) {
     if (scale_ == 1) return;
-    const std::vector<QString> missing = NotKept(names, scale_);
+    const std::vector<QString> missing = NotKept(LocalNames(names), scale_);
     if (missing.empty()) return;
     StopDrawing();
     drawing_ = std::make_unique<PictureBatch>(missing, scale_, missing.size());
@@ -170,18 +195,25 @@ const QImage& Pictures::AtScale(const QString& name) const {
 
 QImage& CardFaces::operator[](int code) const {
     QImage& face = faces_[code];
-    if (face.isNull()) face = LoadPicture(CardPictureName(code));
+    QString& decodedFrom = names_[code];
+    if (face.isNull() || !decodedFrom.isEmpty()) {
+        const QString name = LocalPictureName(CardPictureName(code));
+        if (face.isNull() || name != decodedFrom) {
+            face = LoadPicture(name);
+            decodedFrom = name;
+        }
+    }
     return face;
 }
 
 const QImage& Pictures::Card(int code) const {
     if (scale_ == 1) return CardImages[code];
-    return AtScale(CardPictureName(code));
+    return AtScale(LocalPictureName(CardPictureName(code)));
 }
 
 bool Pictures::PrepareNext() {
     if (scale_ == 1) return false;
-    const std::vector<QString>& names = TableNames();
+    const std::vector<QString> names = LocalNames(PlainTableNames());
     if (!drawingRest_) {
         // The table is shown: one thread draws the rest, the other cores stay free.
         drawingRest_ = true;
@@ -201,15 +233,16 @@ bool Pictures::PrepareNext() {
 
 bool Pictures::DrawAhead(double scale) {
     if (scale == scale_ || scale == 1 || drawing_) return false;
-    const std::vector<QString> missing = NotKept(TableNames(), scale);
+    const std::vector<QString> missing = NotKept(LocalNames(PlainTableNames()), scale);
     if (missing.empty()) return false;
     drawing_ = std::make_unique<PictureBatch>(missing, scale, 0);
     return true;
 }
 
 QImage Pictures::ScratchPicture(const QString& name) const {
-    if (scale_ == 1) return LoadScratchPicture(name);
-    return AtScale(name);
+    const QString local = LocalPictureName(name);
+    if (scale_ == 1) return LoadScratchPicture(local);
+    return AtScale(local);
 }
 
 Pictures::Pictures()
@@ -222,11 +255,15 @@ Pictures::Pictures()
     MarkImage.fill(kBlack);
     TrumpImage.fill(kBlack);
     // The faces are decoded when first drawn (a window of another scale draws its own), so here
-    // they are only looked for, back first, then in card order.
+    // they are only looked for, back first, then in card order, those of the language shown too.
     InitPictureResources();
-    for (int code = 0; code <= 36; ++code) {
-        const QString name = CardPictureName(code);
+    auto lookFor = [](const QString& name) {
         if (!QFile::exists(QStringLiteral(":/pictures/") + name)) throw PictureLoadError(name.toStdString());
+    };
+    for (int code = 0; code <= 36; ++code) {
+        const QString plain = CardPictureName(code), local = LocalPictureName(plain);
+        lookFor(plain);
+        if (local != plain) lookFor(local);
     }
 }
 

@@ -15,22 +15,31 @@
 
 namespace durak {
 
+// The message of a picture that could not be loaded, in the interface's language.
+std::string PictureLoadMessage(const std::string& resource);
+
 // A picture that is needed for the whole run could not be loaded.
 class PictureLoadError : public std::runtime_error {
 public:
     explicit PictureLoadError(const std::string& resource)
-        : std::runtime_error("Не удалось загрузить рисунок " + resource), resource_(resource) {}
+        : std::runtime_error(PictureLoadMessage(resource)), resource_(resource) {}
     const std::string& Resource() const { return resource_; }
 
 private:
     std::string resource_;
 };
 
+// The picture the table shows for a plain picture name (PIKI11, BITONORMAL) in the interface's
+// language: the lettering the installed catalogue names (en/PIKI11), or the name itself. Asked at
+// every lookup, so a change of language shows on the next picture drawn.
+QString LocalPictureName(const QString& plainName);
+
 // The picture of a card, an icon or a button face drawn for scale, kept for later calls at the same
 // scale (pictures for the last few scales are kept).
 const QImage& ScaledPicture(const QString& name, double scale);
 
-// Resource name of the face of card code c (1..36): suit word and rank, PIKI6 .. KRESTI14.
+// Resource name of the face of card code c (1..36): suit word and rank, PIKI6 .. KRESTI14 (the
+// Russian picture's; LocalPictureName gives the one shown).
 QString CardResourceName(int code);
 
 // Loads the picture resource ":/pictures/<name>" as RGB32; throws PictureLoadError when it is missing.
@@ -39,7 +48,8 @@ QImage LoadPicture(const QString& name);
 QImage LoadScratchPicture(const QString& name);
 
 // The 37 card pictures at size 1 by card code, 0 the back (FACEOFF) and 1..36 the faces, each
-// decoded from the resources when first asked for: a window of another scale draws its own.
+// decoded from the resources when first asked for, and again when the language asks for another
+// lettering: a window of another scale draws its own.
 class CardFaces {
 public:
     // The picture of card code c; one set here beforehand is the one given.
@@ -47,6 +57,7 @@ public:
 
 private:
     mutable std::array<QImage, 37> faces_;
+    mutable std::array<QString, 37> names_;  // the resource each face was decoded from; empty for one set here
 };
 
 struct Pictures {
@@ -66,7 +77,8 @@ struct Pictures {
     void DrawSoon(const std::vector<QString>& names);
     // The picture of card code c (0 the back) at the current scale.
     const QImage& Card(int code) const;
-    // An icon or button face at the current scale (LoadScratchPicture at scale 1).
+    // An icon or button face at the current scale (LoadScratchPicture at scale 1), in the
+    // interface's language (LocalPictureName).
     QImage ScratchPicture(const QString& name) const;
     // Takes or draws one picture of the current scale that is not kept yet, so that later flights
     // find every picture ready; false when none is left (always at scale 1). The first call sets
