@@ -2,6 +2,7 @@
 #include "game/table_words.h"
 
 #include <algorithm>
+#include <array>
 
 #include "game/words.h"
 
@@ -9,57 +10,58 @@ namespace durak {
 
 namespace {
 
-// A card's name is the rank word in a grammatical case and the suit, put together by the case's own
+// A card's name in one grammatical case: the case's rank and suit words put together by its own
 // pattern ("%1 %2": «дама пик»; "%1 of %2" in English). Each case is a context of the catalogue, so a
-// language translates every rank, suit and pattern in every case as its grammar needs.
-constexpr const char* kNominative = "CardNominative";
-constexpr const char* kAccusative = "CardAccusative";
-constexpr const char* kInstrumental = "CardInstrumental";
+// language words every rank, suit and pattern in every case as its grammar needs (Russian keeps the
+// suit's «пик» in all three).
+struct CardCase {
+    const char* context;
+    const char* pattern;
+    std::array<const char*, 9> ranks;  // by rank 6..14
+    std::array<const char*, 4> suits;  // by suit, as Suit() numbers them
+};
 
-// By rank 6..14.
-constexpr const char* kRankNames[] = {
-    DURAK_TR_NOOP("CardNominative", "шестёрка"), DURAK_TR_NOOP("CardNominative", "семёрка"),
-    DURAK_TR_NOOP("CardNominative", "восьмёрка"), DURAK_TR_NOOP("CardNominative", "девятка"),
-    DURAK_TR_NOOP("CardNominative", "десятка"),  DURAK_TR_NOOP("CardNominative", "валет"),
-    DURAK_TR_NOOP("CardNominative", "дама"),     DURAK_TR_NOOP("CardNominative", "король"),
-    DURAK_TR_NOOP("CardNominative", "туз")};
-// "покрыта девяткой": the rank as the means.
-constexpr const char* kRankByWhat[] = {
-    DURAK_TR_NOOP("CardInstrumental", "шестёркой"), DURAK_TR_NOOP("CardInstrumental", "семёркой"),
-    DURAK_TR_NOOP("CardInstrumental", "восьмёркой"), DURAK_TR_NOOP("CardInstrumental", "девяткой"),
-    DURAK_TR_NOOP("CardInstrumental", "десяткой"),  DURAK_TR_NOOP("CardInstrumental", "валетом"),
-    DURAK_TR_NOOP("CardInstrumental", "дамой"),     DURAK_TR_NOOP("CardInstrumental", "королём"),
-    DURAK_TR_NOOP("CardInstrumental", "тузом")};
-// "покрыть девятку", "покрыть валета": the rank as the object; court cards and the ace are animate.
-constexpr const char* kRankObject[] = {
-    DURAK_TR_NOOP("CardAccusative", "шестёрку"), DURAK_TR_NOOP("CardAccusative", "семёрку"),
-    DURAK_TR_NOOP("CardAccusative", "восьмёрку"), DURAK_TR_NOOP("CardAccusative", "девятку"),
-    DURAK_TR_NOOP("CardAccusative", "десятку"),  DURAK_TR_NOOP("CardAccusative", "валета"),
-    DURAK_TR_NOOP("CardAccusative", "даму"),     DURAK_TR_NOOP("CardAccusative", "короля"),
-    DURAK_TR_NOOP("CardAccusative", "туза")};
-// By suit, "of" the suit: the same in Russian in every case, a text of each case's context all the same.
-constexpr const char* kSuitOf[] = {"пик", "червей", "бубен", "треф"};
+// «дама пик».
+constexpr CardCase kNominative{
+    "CardNominative", DURAK_TR_NOOP("CardNominative", "%1 %2"),
+    {DURAK_TR_NOOP("CardNominative", "шестёрка"), DURAK_TR_NOOP("CardNominative", "семёрка"),
+     DURAK_TR_NOOP("CardNominative", "восьмёрка"), DURAK_TR_NOOP("CardNominative", "девятка"),
+     DURAK_TR_NOOP("CardNominative", "десятка"), DURAK_TR_NOOP("CardNominative", "валет"),
+     DURAK_TR_NOOP("CardNominative", "дама"), DURAK_TR_NOOP("CardNominative", "король"),
+     DURAK_TR_NOOP("CardNominative", "туз")},
+    {DURAK_TR_NOOP("CardNominative", "пик"), DURAK_TR_NOOP("CardNominative", "червей"),
+     DURAK_TR_NOOP("CardNominative", "бубен"), DURAK_TR_NOOP("CardNominative", "треф")}};
+// «покрыть девятку», «покрыть валета»: the object; court cards and the ace are animate.
+constexpr CardCase kAccusative{
+    "CardAccusative", DURAK_TR_NOOP("CardAccusative", "%1 %2"),
+    {DURAK_TR_NOOP("CardAccusative", "шестёрку"), DURAK_TR_NOOP("CardAccusative", "семёрку"),
+     DURAK_TR_NOOP("CardAccusative", "восьмёрку"), DURAK_TR_NOOP("CardAccusative", "девятку"),
+     DURAK_TR_NOOP("CardAccusative", "десятку"), DURAK_TR_NOOP("CardAccusative", "валета"),
+     DURAK_TR_NOOP("CardAccusative", "даму"), DURAK_TR_NOOP("CardAccusative", "короля"),
+     DURAK_TR_NOOP("CardAccusative", "туза")},
+    {DURAK_TR_NOOP("CardAccusative", "пик"), DURAK_TR_NOOP("CardAccusative", "червей"),
+     DURAK_TR_NOOP("CardAccusative", "бубен"), DURAK_TR_NOOP("CardAccusative", "треф")}};
+// «покрыта девяткой»: the means.
+constexpr CardCase kInstrumental{
+    "CardInstrumental", DURAK_TR_NOOP("CardInstrumental", "%1 %2"),
+    {DURAK_TR_NOOP("CardInstrumental", "шестёркой"), DURAK_TR_NOOP("CardInstrumental", "семёркой"),
+     DURAK_TR_NOOP("CardInstrumental", "восьмёркой"), DURAK_TR_NOOP("CardInstrumental", "девяткой"),
+     DURAK_TR_NOOP("CardInstrumental", "десяткой"), DURAK_TR_NOOP("CardInstrumental", "валетом"),
+     DURAK_TR_NOOP("CardInstrumental", "дамой"), DURAK_TR_NOOP("CardInstrumental", "королём"),
+     DURAK_TR_NOOP("CardInstrumental", "тузом")},
+    {DURAK_TR_NOOP("CardInstrumental", "пик"), DURAK_TR_NOOP("CardInstrumental", "червей"),
+     DURAK_TR_NOOP("CardInstrumental", "бубен"), DURAK_TR_NOOP("CardInstrumental", "треф")}};
+
 // The suits named alone: «Козыри: пики.»
 constexpr const char* kSuitNames[] = {DURAK_TR_NOOP("Suits", "пики"), DURAK_TR_NOOP("Suits", "черви"),
                                       DURAK_TR_NOOP("Suits", "бубны"), DURAK_TR_NOOP("Suits", "трефы")};
 constexpr const char* kButtonWords[] = {"", DURAK_TR_NOOP("ButtonWords", "БИТО"),
                                         DURAK_TR_NOOP("ButtonWords", "БЕРУ"), DURAK_TR_NOOP("ButtonWords", "БЕРИ")};
 
-// Listed for the catalogue: the suit words and the pattern of each case.
-[[maybe_unused]] constexpr const char* kCaseTexts[] = {
-    DURAK_TR_NOOP("CardNominative", "%1 %2"),   DURAK_TR_NOOP("CardNominative", "пик"),
-    DURAK_TR_NOOP("CardNominative", "червей"),  DURAK_TR_NOOP("CardNominative", "бубен"),
-    DURAK_TR_NOOP("CardNominative", "треф"),    DURAK_TR_NOOP("CardAccusative", "%1 %2"),
-    DURAK_TR_NOOP("CardAccusative", "пик"),     DURAK_TR_NOOP("CardAccusative", "червей"),
-    DURAK_TR_NOOP("CardAccusative", "бубен"),   DURAK_TR_NOOP("CardAccusative", "треф"),
-    DURAK_TR_NOOP("CardInstrumental", "%1 %2"), DURAK_TR_NOOP("CardInstrumental", "пик"),
-    DURAK_TR_NOOP("CardInstrumental", "червей"), DURAK_TR_NOOP("CardInstrumental", "бубен"),
-    DURAK_TR_NOOP("CardInstrumental", "треф")};
-
-std::string CardInCase(const char* grammaticalCase, const char* const* ranks, CardCode c) {
+std::string CardInCase(const CardCase& words, CardCode c) {
     if (!IsCard(c)) return {};
-    return Arg(Tr(grammaticalCase, "%1 %2"),
-               {Tr(grammaticalCase, ranks[Rank(c) - 6]), Tr(grammaticalCase, kSuitOf[Suit(c)])});
+    const char* context = words.context;
+    return Arg(Tr(context, words.pattern), {Tr(context, words.ranks[Rank(c) - 6]), Tr(context, words.suits[Suit(c)])});
 }
 
 }  // namespace
@@ -74,9 +76,9 @@ std::string ButtonSentence(int mode) {
     return Arg(Tr("TableWords", "Кнопка %1."), {ButtonWord(mode)});
 }
 
-std::string CardByWhat(CardCode c) { return CardInCase(kInstrumental, kRankByWhat, c); }
+std::string CardByWhat(CardCode c) { return CardInCase(kInstrumental, c); }
 
-std::string CardObject(CardCode c) { return CardInCase(kAccusative, kRankObject, c); }
+std::string CardObject(CardCode c) { return CardInCase(kAccusative, c); }
 
 namespace {
 
@@ -125,7 +127,7 @@ std::string WhoseMove(const GameState& s) {
     return {};
 }
 
-std::string CardWords(CardCode c) { return CardInCase(kNominative, kRankNames, c); }
+std::string CardWords(CardCode c) { return CardInCase(kNominative, c); }
 
 std::string CardCountWords(int n) { return TrN("TableWords", "%n карта|%n карты|%n карт", n); }
 

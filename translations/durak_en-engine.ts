@@ -46,6 +46,10 @@
 <context>
     <name>CardAccusative</name>
     <message>
+        <source>%1 %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
         <source>шестёрку</source>
         <translation>six</translation>
     </message>
@@ -82,10 +86,6 @@
         <translation>ace</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 of %2</translation>
-    </message>
-    <message>
         <source>пик</source>
         <translation>spades</translation>
     </message>
@@ -104,6 +104,10 @@
 </context>
 <context>
     <name>CardInstrumental</name>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 of %2</translation>
+    </message>
     <message>
         <source>шестёркой</source>
         <translation>six</translation>
@@ -141,10 +145,6 @@
         <translation>ace</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 of %2</translation>
-    </message>
-    <message>
         <source>пик</source>
         <translation>spades</translation>
     </message>
@@ -163,6 +163,10 @@
 </context>
 <context>
     <name>CardNominative</name>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 of %2</translation>
+    </message>
     <message>
         <source>шестёрка</source>
         <translation>six</translation>
@@ -198,10 +202,6 @@
     <message>
         <source>туз</source>
         <translation>ace</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%1 of %2</translation>
     </message>
     <message>
         <source>пик</source>
