@@ -183,7 +183,7 @@ void AppendToGameArchive(const std::string& settingsFile, const std::string& arc
                          const std::vector<ArchivedGame>& games) {
     if (games.empty()) return;
     SettingsLock lock(settingsFile);
-    if (lock.Busy()) throw IniWriteError(FullPath(archivePath), kSettingsBusyReason);
+    if (lock.Busy()) throw IniWriteError(FullPath(archivePath), Tr("FileErrors", kSettingsBusyReason));
     std::vector<ArchivedGame> all;
     // A file that is there but cannot be read is not written over with the new games alone.
     if (const int error = ReadArchive(archivePath, all, false); error != 0 && error != ENOENT)

@@ -267,6 +267,10 @@
         <translation>Could not write the file %1
 %2</translation>
     </message>
+    <message>
+        <source>файл занят другой копией игры</source>
+        <translation>the file is in use by another copy of the game</translation>
+    </message>
 </context>
 <context>
     <name>GameTexts</name>

@@ -21,6 +21,7 @@
 #include "files/bounded_read.h"
 #include "files/history_file.h"
 #include "files/ini_file.h"
+#include "files/shared_settings.h"
 #include "game/advice_words.h"
 #include "game/layout.h"
 #include "game/move_history.h"
@@ -28,6 +29,7 @@
 #include "game/state_text.h"
 #include "game/table_news.h"
 #include "game/table_words.h"
+#include "game/words.h"
 #include "tests/support/fakes.h"
 #include "tests/support/temp_folder.h"
 
@@ -317,6 +319,8 @@ TEST_F(EnglishWords, EveryTextOfTheEngineHasItsEnglish) {
         }
     }
     EXPECT_GT(found, 150);
+    // A reason kept under a constant's name.
+    EXPECT_EQ(Tr("FileErrors", kSettingsBusyReason), "the file is in use by another copy of the game");
 }
 
 // Plays whole games and gathers every text the engine gives on the way: at each step the table's
