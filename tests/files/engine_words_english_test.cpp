@@ -18,11 +18,13 @@
 #include "ai/human_choices.h"
 #include "ai/play_refusal.h"
 #include "app/interface_language.h"
+#include "dialogs/dialogs.h"
 #include "files/bounded_read.h"
 #include "files/history_file.h"
 #include "files/ini_file.h"
 #include "files/shared_settings.h"
 #include "game/advice_words.h"
+#include "game/game.h"
 #include "game/layout.h"
 #include "game/move_history.h"
 #include "game/replay.h"
@@ -220,6 +222,21 @@ TEST_F(EnglishWords, NewsAndHintsTellWhatHappensAndWhatToDo) {
          "Hint: press TAKE."},
     };
     for (const auto& c : hints) EXPECT_EQ(AdviceWords(PositionFromText(c.position), c.advice), c.words) << c.position;
+}
+
+TEST_F(EnglishWords, TheEnginesBoxesAndTheResultDrawnLetterSpaced) {
+    const std::pair<const char*, const char*> cases[] = {
+        {texts::kStartNewGame, "Start a new game?"},
+        {texts::kYouLead, "You lead first."},
+        {texts::kComputerLeads, "The computer leads first."},
+        {texts::kComputerWon, "The computer won."},
+        {texts::kDraw, "D r a w ."},
+        {texts::kYouWon, "Y O U   w o n !"},
+    };
+    for (const auto& [russian, english] : cases) EXPECT_EQ(texts::InLanguage(russian), english);
+    // The box reads a letter-spaced result out as words.
+    EXPECT_EQ(SpokenText(QString::fromStdString(texts::InLanguage(texts::kYouWon))), QStringLiteral("You won!"));
+    EXPECT_EQ(SpokenText(QString::fromStdString(texts::InLanguage(texts::kDraw))), QStringLiteral("Draw."));
 }
 
 // Trump 6♥; see tests/game/replay_test.cpp for the game it records.
