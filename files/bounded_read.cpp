@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "game/words.h"
 namespace durak {
 
 namespace {
@@ -34,12 +35,12 @@ FileBytes ReadBoundedFile(const std::string& path, std::size_t maxBytes) {
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        if (S_ISDIR(st.st_mode)) return Refused(EISDIR, "это папка");
-        return Refused(ENODEV, "это не обычный файл");
+        if (S_ISDIR(st.st_mode)) return Refused(EISDIR, Tr("FileErrors", "это папка"));
+        return Refused(ENODEV, Tr("FileErrors", "это не обычный файл"));
     }
     if (static_cast<unsigned long long>(st.st_size) > maxBytes) {
         ::close(fd);
-        return Refused(EFBIG, "файл слишком велик");
+        return Refused(EFBIG, Tr("FileErrors", "файл слишком велик"));
     }
     std::string text;
     text.reserve(static_cast<std::size_t>(st.st_size));
@@ -55,7 +56,7 @@ FileBytes ReadBoundedFile(const std::string& path, std::size_t maxBytes) {
     }
     ::close(fd);
     if (error != 0) return Refused(error, std::strerror(error));
-    if (text.size() > maxBytes) return Refused(EFBIG, "файл слишком велик");
+    if (text.size() > maxBytes) return Refused(EFBIG, Tr("FileErrors", "файл слишком велик"));
     FileBytes out;
     out.bytes = std::move(text);
     return out;

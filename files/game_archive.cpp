@@ -23,6 +23,7 @@
 #include "files/shared_settings.h"
 #include "files/temp_files.h"
 #include "game/replay.h"
+#include "game/words.h"
 
 namespace durak {
 
@@ -89,7 +90,7 @@ void WriteAtomically(const std::string& path, const std::string& text) {
     struct stat old {};
     const bool exists = ::stat(target.c_str(), &old) == 0;
     if (exists && S_ISDIR(old.st_mode)) throw IniWriteError(shown, std::strerror(EISDIR));
-    if (exists && !S_ISREG(old.st_mode)) throw IniWriteError(shown, "это не обычный файл");
+    if (exists && !S_ISREG(old.st_mode)) throw IniWriteError(shown, Tr("FileErrors", "это не обычный файл"));
     if (exists && (old.st_mode & S_IWUSR) == 0) throw IniWriteError(shown, std::strerror(EACCES));
 
     // Named with our own prefix and locked, so a start-up cleaning leftovers passes a live write by.
@@ -182,7 +183,7 @@ void AppendToGameArchive(const std::string& settingsFile, const std::string& arc
                          const std::vector<ArchivedGame>& games) {
     if (games.empty()) return;
     SettingsLock lock(settingsFile);
-    if (lock.Busy()) throw IniWriteError(FullPath(archivePath), kSettingsBusyReason);
+    if (lock.Busy()) throw IniWriteError(FullPath(archivePath), Tr("FileErrors", kSettingsBusyReason));
     std::vector<ArchivedGame> all;
     // A file that is there but cannot be read is not written over with the new games alone.
     if (const int error = ReadArchive(archivePath, all, false); error != 0 && error != ENOENT)

@@ -10,6 +10,7 @@
 #include "files/bounded_read.h"
 #include "files/settings_store.h"
 #include "game/replay.h"
+#include "game/words.h"
 
 namespace durak {
 
@@ -73,8 +74,8 @@ std::vector<std::string> HistoryGames(const HistoryFileContent& content) {
 std::string ReplayFileProblem(const std::string& path) {
     const FileBytes file = ReadBoundedFile(path, kMaxHistoryFileSize);
     if (file.bytes) return {};
-    if (file.error == EISDIR) return "«" + path + "» — это папка, а не файл истории";
-    return "не удалось прочитать файл истории «" + path + "»: " + file.reason;
+    if (file.error == EISDIR) return Arg(Tr("FileErrors", "«%1» — это папка, а не файл истории"), {path});
+    return Arg(Tr("FileErrors", "не удалось прочитать файл истории «%1»: %2"), {path, file.reason});
 }
 
 }  // namespace durak

@@ -14,6 +14,7 @@
 
 #include "files/bounded_read.h"
 #include "files/temp_files.h"
+#include "game/words.h"
 
 namespace durak {
 
@@ -224,7 +225,7 @@ mode_t NewFileMode() {
 }  // namespace
 
 IniWriteError::IniWriteError(const std::string& fullPath, const std::string& reason)
-    : IniWriteError(fullPath, reason, "Не удалось записать файл " + fullPath + "\n" + reason) {}
+    : IniWriteError(fullPath, reason, Arg(Tr("FileErrors", "Не удалось записать файл %1\n%2"), {fullPath, reason})) {}
 
 IniWriteError::IniWriteError(const std::string& fullPath, const std::string& reason, const std::string& message)
     : std::runtime_error(message), fullPath_(fullPath), reason_(reason) {}
@@ -509,7 +510,7 @@ void IniFile::Save() const {
     bool exists = false;
     if (::lstat(target.c_str(), &old) == 0) {
         if (S_ISDIR(old.st_mode)) throw IniWriteError(shown, Reason(EISDIR));
-        if (!S_ISREG(old.st_mode)) throw IniWriteError(shown, "это не обычный файл");
+        if (!S_ISREG(old.st_mode)) throw IniWriteError(shown, Tr("FileErrors", "это не обычный файл"));
         if (!WritableByItsBits(old)) throw IniWriteError(shown, Reason(EACCES));
         exists = true;
     } else if (errno != ENOENT) {

@@ -15,6 +15,7 @@
 #include "files/bounded_read.h"
 #include "files/temp_files.h"
 #include "game/saved_game.h"
+#include "game/words.h"
 
 namespace durak {
 
@@ -45,7 +46,7 @@ bool WriteSavedGame(const std::string& path, const GameState& s, std::string* re
     // A pipe, a device or a folder in the file's place is the player's, not ours to replace.
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-        if (reason) *reason = "это не обычный файл";
+        if (reason) *reason = Tr("FileErrors", "это не обычный файл");
         return false;
     }
     const TempFile temp = CreateTempFileFor(path);

@@ -2,30 +2,27 @@
 #include "game/advice_words.h"
 
 #include "game/table_words.h"
+#include "game/words.h"
 
 namespace durak {
 
-namespace {
-constexpr const char* kButtonWords[] = {"", "БИТО", "БЕРУ", "БЕРИ"};
-}
-
 std::string AdviceWords(const GameState& s, const HumanChoice& advice) {
-    const std::string head = "Подсказка: ";
-    if (advice.kind == HumanChoice::Button) {
-        const int mode = s.ButtonMode >= 1 && s.ButtonMode <= 3 ? s.ButtonMode : 0;
-        return head + "нажать " + kButtonWords[mode] + ".";
-    }
+    if (advice.kind == HumanChoice::Button)
+        return Arg(Tr("AdviceWords", "Подсказка: нажать %1."), {ButtonWord(s.ButtonMode)});
     if (advice.index < 0 || advice.index >= s.HumanCount) return {};
     const std::string card = CardWords(s.HumanHand[advice.index]);
     switch (advice.kind) {
     case HumanChoice::Attack:
-        return head + card + (s.AttackSlot == 0 ? ", ходить." : ", подкинуть.");
+        return Arg(s.AttackSlot == 0 ? Tr("AdviceWords", "Подсказка: %1, ходить.")
+                                     : Tr("AdviceWords", "Подсказка: %1, подкинуть."),
+                   {card});
     case HumanChoice::Transfer:
-        return head + card + ", перевести.";
+        return Arg(Tr("AdviceWords", "Подсказка: %1, перевести."), {card});
     case HumanChoice::Cover:
         if (advice.defenceSlot >= 1 && advice.defenceSlot <= kTableSlots)
-            return head + card + ", покрыть " + CardObject(s.Table[advice.defenceSlot]) + ".";
-        return head + card + ", покрыть.";
+            return Arg(Tr("AdviceWords", "Подсказка: %1, покрыть %2."),
+                       {card, CardObject(s.Table[advice.defenceSlot])});
+        return Arg(Tr("AdviceWords", "Подсказка: %1, покрыть."), {card});
     case HumanChoice::Button:
         break;
     }

@@ -285,7 +285,7 @@ bool Game::CheckGameEnd() {
     // The score is counted before the box, so whatever keeps it sees the finished game even
     // if the program ends while the box is open.
     platform_.GameEnded(s_.LastOutcome);
-    platform_.ShowMessage(text);
+    platform_.ShowMessage(texts::InLanguage(text));
     return true;
 }
 

@@ -68,3 +68,9 @@ void Game::BeginFlightFrom(int x, int y, CardCode shown) {
 }
 
 }  // namespace durak
+
+namespace durak::texts {
+
+std::string InLanguage(const char* text) { return Tr("GameTexts", text); }
+
+}  // namespace durak::texts

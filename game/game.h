@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "game/computer_decider.h"
 #include "game/game_state.h"
@@ -12,6 +13,7 @@
 #include "game/random.h"
 #include "game/settings.h"
 #include "game/table_view.h"
+#include "game/words.h"
 
 namespace durak {
 
@@ -102,14 +104,18 @@ private:
     int fairDealInForce_ = -1;
 };
 
-// The fixed texts of the engine.
+// The fixed texts of the engine, as the code writes them: the Russian ones. The game hands each to
+// the platform or the view through Tr("GameTexts", ...), in the interface's language.
 namespace texts {
-inline constexpr const char* kStartNewGame = "Начать новую игру?";
-inline constexpr const char* kYouLead = "Вы ходите первым.";
-inline constexpr const char* kComputerLeads = "Компьютер ходит первым.";
-inline constexpr const char* kDraw = "Р о з ы г р ы ш .";
-inline constexpr const char* kComputerWon = "Компьютер выиграл.";
-inline constexpr const char* kYouWon = "В Ы   п о б е д и л и !";
+inline constexpr const char* kStartNewGame = DURAK_TR_NOOP("GameTexts", "Начать новую игру?");
+inline constexpr const char* kYouLead = DURAK_TR_NOOP("GameTexts", "Вы ходите первым.");
+inline constexpr const char* kComputerLeads = DURAK_TR_NOOP("GameTexts", "Компьютер ходит первым.");
+// Letter-spaced, as the result is drawn on the table.
+inline constexpr const char* kDraw = DURAK_TR_NOOP("GameTexts", "Р о з ы г р ы ш .");
+inline constexpr const char* kComputerWon = DURAK_TR_NOOP("GameTexts", "Компьютер выиграл.");
+inline constexpr const char* kYouWon = DURAK_TR_NOOP("GameTexts", "В Ы   п о б е д и л и !");
+// One of the texts above in the interface's language.
+std::string InLanguage(const char* text);
 }  // namespace texts
 
 // The four sounds.

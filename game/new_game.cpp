@@ -39,7 +39,7 @@ int LowestTrump(const GameState& s, const std::array<CardCode, 36>& hand, int co
 void Game::ConfirmNewGame() {
     if (timer1_.IsActive()) return;
     if (!s_.GameInProgress) return;
-    if (platform_.AskYesNo(texts::kStartNewGame)) s_.GameInProgress = false;
+    if (platform_.AskYesNo(texts::InLanguage(texts::kStartNewGame))) s_.GameInProgress = false;
 }
 
 void Game::GameChangeMode(bool transferVariant) {
@@ -243,9 +243,9 @@ void Game::FinishDeal() {
         const int c = LowestTrump(s_, s_.ComputerHand, s_.ComputerCount);
         if (h < c) {
             if (cfg_.CfgQStart)
-                view_.DrawTableMessage(texts::kYouLead);
+                view_.DrawTableMessage(texts::InLanguage(texts::kYouLead).c_str());
             else
-                platform_.ShowMessage(texts::kYouLead);
+                platform_.ShowMessage(texts::InLanguage(texts::kYouLead));
             s_.Attacker = kHuman;
             view_.DrawStatusPanel();
             view_.FRefresh();
@@ -257,7 +257,7 @@ void Game::FinishDeal() {
             if (!cfg_.CfgQStart) {
                 view_.LayoutComputerHand(shown);
                 view_.FRefresh();
-                platform_.ShowMessage(texts::kComputerLeads);
+                platform_.ShowMessage(texts::InLanguage(texts::kComputerLeads));
                 view_.LayoutComputerHand();
             }
             s_.Attacker = kComputer;

@@ -9,17 +9,18 @@
 
 #include "game/layout.h"
 #include "game/move_history.h"
+#include "game/table_words.h"
+#include "game/words.h"
 
 namespace durak {
 
 namespace {
 
-constexpr const char* kRankNames[] = {"6", "7", "8", "9", "10", "В", "Д", "К", "Т"};
+// The court cards and the ace by their letters, which a language gives its own.
+constexpr const char* kRankNames[] = {"6", "7", "8", "9", "10",
+                                      DURAK_TR_NOOP("CardShort", "В"), DURAK_TR_NOOP("CardShort", "Д"),
+                                      DURAK_TR_NOOP("CardShort", "К"), DURAK_TR_NOOP("CardShort", "Т")};
 constexpr const char* kSuitSymbols[] = {"♠", "♥", "♦", "♣"};
-// "кроет тузом пик": the rank in the instrumental case, the suit in the genitive plural.
-constexpr const char* kRankWith[] = {"шестёркой", "семёркой", "восьмёркой", "девяткой", "десяткой",
-                                     "валетом",   "дамой",    "королём",   "тузом"};
-constexpr const char* kSuitOf[] = {"пик", "червей", "бубен", "треф"};
 
 constexpr int kMaxPairs = kTableSlots / 2;
 
@@ -63,7 +64,7 @@ public:
 
     Replay Run() {
         try {
-            if (r_.empty()) throw BadRecord{1, "запись пуста"};
+            if (r_.empty()) throw BadRecord{1, Tr("Replay", "запись пуста")};
             FirstDeal(ReadDeal(true));
             while (pos_ < r_.size()) ReadEntry();
             if (!over_) EndInMidBout();
@@ -84,37 +85,38 @@ private:
         else if (c == '|')
             Refill(ReadDeal(false));
         else
-            throw BadRecord{pos_ + 1, "непонятный " + CharText(c)};
+            throw BadRecord{pos_ + 1, Arg(Tr("Replay", "непонятный %1"), {CharText(c)})};
     }
 
     static std::string CharText(char c) {
         const auto u = static_cast<unsigned char>(c);
-        if (u > 32 && u < 127) return std::string("знак «") + c + "»";
-        char code[32];
-        std::snprintf(code, sizeof code, "знак с кодом 0x%02X", u);
-        return code;
+        if (u > 32 && u < 127) return Arg(Tr("Replay", "знак «%1»"), {std::string(1, c)});
+        char code[8];
+        std::snprintf(code, sizeof code, "%02X", u);
+        return Arg(Tr("Replay", "знак с кодом 0x%1"), {code});
     }
 
     void Expect(char want) {
-        if (pos_ >= r_.size()) throw BadRecord{pos_ + 1, "запись обрывается"};
+        if (pos_ >= r_.size()) throw BadRecord{pos_ + 1, Tr("Replay", "запись обрывается")};
         if (r_[pos_] != want)
-            throw BadRecord{pos_ + 1, CharText(r_[pos_]) + " вместо «" + std::string(1, want) + "»"};
+            throw BadRecord{pos_ + 1, Arg(Tr("Replay", "%1 вместо «%2»"), {CharText(r_[pos_]), std::string(1, want)})};
         ++pos_;
     }
 
     // A card character; returns it with its position.
     CardAt ReadCard() {
-        if (pos_ >= r_.size()) throw BadRecord{pos_ + 1, "запись обрывается"};
+        if (pos_ >= r_.size()) throw BadRecord{pos_ + 1, Tr("Replay", "запись обрывается")};
         const int v = static_cast<unsigned char>(r_[pos_]) - 48;
-        if (!IsCard(v)) throw BadRecord{pos_ + 1, CharText(r_[pos_]) + " не обозначает карту"};
+        if (!IsCard(v)) throw BadRecord{pos_ + 1, Arg(Tr("Replay", "%1 не обозначает карту"), {CharText(r_[pos_])})};
         ++pos_;
         return {static_cast<CardCode>(v), pos_};
     }
 
     int ReadCount() {
-        if (pos_ >= r_.size()) throw BadRecord{pos_ + 1, "запись обрывается"};
+        if (pos_ >= r_.size()) throw BadRecord{pos_ + 1, Tr("Replay", "запись обрывается")};
         const int v = static_cast<unsigned char>(r_[pos_]) - 48;
-        if (v < 0 || v > kCardsInDeck) throw BadRecord{pos_ + 1, CharText(r_[pos_]) + " не обозначает число карт"};
+        if (v < 0 || v > kCardsInDeck)
+            throw BadRecord{pos_ + 1, Arg(Tr("Replay", "%1 не обозначает число карт"), {CharText(r_[pos_])})};
         ++pos_;
         return v;
     }
@@ -126,12 +128,13 @@ private:
         std::vector<CardAt> hand;
         while (pos_ < r_.size() && r_[pos_] != ']') {
             if (static_cast<int>(hand.size()) == n)
-                throw BadRecord{pos_ + 1, "в руке " + std::to_string(n) + " карт, а перечислено больше"};
+                throw BadRecord{pos_ + 1,
+                                Arg(Tr("Replay", "в руке %1 карт, а перечислено больше"), {std::to_string(n)})};
             hand.push_back(ReadCard());
         }
         if (pos_ < r_.size() && static_cast<int>(hand.size()) < n)
-            throw BadRecord{pos_ + 1, "в руке " + std::to_string(n) + " карт, а перечислено " +
-                                          std::to_string(hand.size())};
+            throw BadRecord{pos_ + 1, Arg(Tr("Replay", "в руке %1 карт, а перечислено %2"),
+                                          {std::to_string(n), std::to_string(hand.size())})};
         Expect(']');
         return hand;
     }
@@ -159,18 +162,19 @@ private:
             for (const CardAt& c : *hand) {
                 // Only a deal that empties the stock gives the trump card itself to a hand.
                 if (here[c.card] && !(c.card == trump_ && d.stock == 0))
-                    throw BadRecord{c.position, "карта " + CardName(c.card) + " встречается дважды"};
+                    throw BadRecord{c.position, Arg(Tr("Replay", "карта %1 встречается дважды"), {CardName(c.card)})};
                 here[c.card] = true;
             }
         const int total = static_cast<int>(d.human.size() + d.computer.size()) + d.stock;
         if (total != kCardsInDeck)
-            throw BadRecord{d.stockAt, "в руках и в колоде " + std::to_string(total) + " карт, а не 36"};
+            throw BadRecord{d.stockAt,
+                            Arg(Tr("Replay", "в руках и в колоде %1 карт, а не 36"), {std::to_string(total)})};
         seen_ = here;
         stock_ = d.stock;
         human_ = Cards(d.human);
         computer_ = Cards(d.computer);
         AddStep(ReplayStep::Kind::Deal, kNobody, kNoCard,
-                "Сдача: козырь " + CardName(trump_) + ", в колоде " + std::to_string(stock_));
+                Arg(Tr("Replay", "Сдача: козырь %1, в колоде %2"), {CardName(trump_), std::to_string(stock_)}));
         CheckEndAfterDeal();
     }
 
@@ -181,49 +185,51 @@ private:
     }
 
     void Refill(const DealRecord& d) {
-        if (over_) throw BadRecord{d.start + 1, "запись продолжается после конца игры"};
+        if (over_) throw BadRecord{d.start + 1, Tr("Replay", "запись продолжается после конца игры")};
         // A bout may pass without a card: the computer, holding only trumps while the stock lasts,
         // ends its attack before it leads, and the human leads next.
         const bool passed = table_.empty();
         if (passed) {
-            if (nextLeader_ == kHuman) throw BadRecord{d.start + 1, "новая раздача, хотя вы не сделали хода"};
+            if (nextLeader_ == kHuman)
+                throw BadRecord{d.start + 1, Tr("Replay", "новая раздача, хотя вы не сделали хода")};
             nextLeader_ = kHuman;
         } else {
             EndBout(d);
         }
 
         int drawn = 0;
-        std::string drawnText;
+        std::array<int, 2> got{};  // by the human, by the computer
         for (const int side : {kHuman, kComputer}) {
             const auto& now = side == kHuman ? d.human : d.computer;
             std::vector<CardCode>& hand = Hand(side);
             for (CardCode c : hand)
                 if (std::none_of(now.begin(), now.end(), [c](const CardAt& a) { return a.card == c; }))
                     throw BadRecord{side == kHuman ? d.humanCountAt : d.computerCountAt,
-                                    "в руке пропала карта " + CardName(c)};
-            int got = 0;
+                                    Arg(Tr("Replay", "в руке пропала карта %1"), {CardName(c)})};
+            int& gotBy = got[side == kHuman ? 0 : 1];
             for (const CardAt& c : now) {
                 if (Holds(hand, c.card)) continue;
                 const bool lastCardIsTrump = c.card == trump_ && d.stock == 0;
                 if (seen_[c.card] && !lastCardIsTrump)
-                    throw BadRecord{c.position, "карта " + CardName(c.card) + " уже была в игре"};
+                    throw BadRecord{c.position, Arg(Tr("Replay", "карта %1 уже была в игре"), {CardName(c.card)})};
                 seen_[c.card] = true;
-                ++got;
+                ++gotBy;
             }
-            if (now.size() != hand.size() + static_cast<std::size_t>(got))
-                throw BadRecord{side == kHuman ? d.humanCountAt : d.computerCountAt, "карта в руке повторяется"};
-            drawn += got;
-            drawnText += (side == kHuman ? "вам " : ", компьютеру ") + std::to_string(got);
+            if (now.size() != hand.size() + static_cast<std::size_t>(gotBy))
+                throw BadRecord{side == kHuman ? d.humanCountAt : d.computerCountAt,
+                                Tr("Replay", "карта в руке повторяется")};
+            drawn += gotBy;
         }
         if (d.stock > stock_ || stock_ - d.stock != drawn)
-            throw BadRecord{d.stockAt, "из колоды взято " + std::to_string(drawn) + ", а в ней было " +
-                                           std::to_string(stock_) + " и осталось " + std::to_string(d.stock)};
+            throw BadRecord{d.stockAt, Arg(Tr("Replay", "из колоды взято %1, а в ней было %2 и осталось %3"),
+                                           {std::to_string(drawn), std::to_string(stock_), std::to_string(d.stock)})};
         stock_ = d.stock;
         human_ = Cards(d.human);
         computer_ = Cards(d.computer);
-        std::string text = drawn == 0 ? std::string("Из колоды брать нечего")
-                                      : "Из колоды: " + drawnText + "; в колоде " + std::to_string(stock_);
-        if (passed) text = "Компьютер не ходит. " + text;
+        std::string text = drawn == 0 ? Tr("Replay", "Из колоды брать нечего")
+                                      : Arg(Tr("Replay", "Из колоды: вам %1, компьютеру %2; в колоде %3"),
+                                            {std::to_string(got[0]), std::to_string(got[1]), std::to_string(stock_)});
+        if (passed) text = Arg(Tr("Replay", "Компьютер не ходит. %1"), {text});
         AddStep(ReplayStep::Kind::Deal, kNobody, kNoCard, text);
         CheckEndAfterDeal();
     }
@@ -245,13 +251,16 @@ private:
         const bool take = taken != 0;
         if (!take)
             for (const Pair& p : table_)
-                if (!p.cover) throw BadRecord{d.start + 1, "бито, хотя " + CardName(p.attack) + " не покрыта"};
+                if (!p.cover)
+                    throw BadRecord{d.start + 1, Arg(Tr("Replay", "бито, хотя %1 не покрыта"), {CardName(p.attack)})};
         auto countAt = [&d](int side) { return side == kHuman ? d.humanCountAt : d.computerCountAt; };
         for (CardCode c : onTable) {
             if (in(attackerNow, c))
-                throw BadRecord{countAt(attacker_), "карта " + CardName(c) + " со стола ушла к тому, кто ходил"};
+                throw BadRecord{countAt(attacker_),
+                                Arg(Tr("Replay", "карта %1 со стола ушла к тому, кто ходил"), {CardName(c)})};
             if (take && !in(defenderNow, c))
-                throw BadRecord{countAt(defender), "отбивавшийся взял со стола не все карты: нет " + CardName(c)};
+                throw BadRecord{countAt(defender),
+                                Arg(Tr("Replay", "отбивавшийся взял со стола не все карты: нет %1"), {CardName(c)})};
         }
         table_.clear();
         const std::size_t saved = pos_;
@@ -259,49 +268,54 @@ private:
         if (take) {
             for (CardCode c : onTable) Hand(defender).push_back(c);
             nextLeader_ = attacker_;
-            AddStep(ReplayStep::Kind::Take, defender, kNoCard, defender == kHuman ? "Вы берёте" : "Компьютер берёт");
+            AddStep(ReplayStep::Kind::Take, defender, kNoCard,
+                    defender == kHuman ? Tr("Replay", "Вы берёте") : Tr("Replay", "Компьютер берёт"));
         } else {
             nextLeader_ = defender;
-            AddStep(ReplayStep::Kind::Discard, kNobody, kNoCard, "Бито");
+            AddStep(ReplayStep::Kind::Discard, kNobody, kNoCard, Tr("Replay", "Бито"));
         }
         pos_ = saved;
     }
 
     void Move(int side) {
         const std::size_t at = pos_ + 1;
-        if (over_) throw BadRecord{at, "запись продолжается после конца игры"};
+        if (over_) throw BadRecord{at, Tr("Replay", "запись продолжается после конца игры")};
         ++pos_;
         const CardAt c = ReadCard();
         std::vector<CardCode>& hand = Hand(side);
         if (!Holds(hand, c.card))
-            throw BadRecord{c.position, (side == kHuman ? "у вас нет карты " : "у компьютера нет карты ") +
-                                            CardName(c.card)};
-        const std::string who = side == kHuman ? "Вы " : "Компьютер ";
+            throw BadRecord{c.position, Arg(side == kHuman ? Tr("Replay", "у вас нет карты %1")
+                                                           : Tr("Replay", "у компьютера нет карты %1"),
+                                            {CardName(c.card)})};
+        const bool human = side == kHuman;
         ReplayStep::Kind kind;
         std::string text;
         if (table_.empty()) {
             if (nextLeader_ != kNobody && side != nextLeader_)
-                throw BadRecord{at, side == kHuman ? "ходить должен компьютер" : "ходить должны вы"};
+                throw BadRecord{at, human ? Tr("Replay", "ходить должен компьютер") : Tr("Replay", "ходить должны вы")};
             attacker_ = side;
             table_.push_back({c.card, kNoCard});
             kind = ReplayStep::Kind::Lead;
-            text = who + (side == kHuman ? "ходите " : "ходит ") + CardName(c.card);
+            text = Arg(human ? Tr("Replay", "Вы ходите %1") : Tr("Replay", "Компьютер ходит %1"), {CardName(c.card)});
         } else if (side == attacker_) {
-            if (table_.size() >= kMaxPairs) throw BadRecord{c.position, "на столе уже шесть карт атаки"};
+            if (table_.size() >= kMaxPairs) throw BadRecord{c.position, Tr("Replay", "на столе уже шесть карт атаки")};
             if (!RankOnTable(c.card))
-                throw BadRecord{c.position, CardName(c.card) + " нельзя подкинуть: такого достоинства нет на столе"};
+                throw BadRecord{c.position, Arg(Tr("Replay", "%1 нельзя подкинуть: такого достоинства нет на столе"),
+                                                {CardName(c.card)})};
             table_.push_back({c.card, kNoCard});
             kind = ReplayStep::Kind::ThrowIn;
-            text = who + (side == kHuman ? "подкидываете " : "подкидывает ") + CardName(c.card);
+            text = Arg(human ? Tr("Replay", "Вы подкидываете %1") : Tr("Replay", "Компьютер подкидывает %1"),
+                       {CardName(c.card)});
         } else if (IsTransfer(c.card) && (!CanCover(c.card) || TransferReadsOn(side, c.card))) {
             LayTransfer(side, c.card);
             return;
         } else {
             if (!Cover(c.card))
-                throw BadRecord{c.position, CardName(c.card) + " не кроет ни одной открытой карты"};
+                throw BadRecord{c.position,
+                                Arg(Tr("Replay", "%1 не кроет ни одной открытой карты"), {CardName(c.card)})};
             kind = ReplayStep::Kind::Cover;
-            text = who + (side == kHuman ? "кроете " : "кроет ") + kRankWith[Rank(c.card) - 6] + " " +
-                   kSuitOf[Suit(c.card)];
+            // "кроет тузом пик": the card in full words, as the means.
+            text = Arg(human ? Tr("Replay", "Вы кроете %1") : Tr("Replay", "Компьютер кроет %1"), {CardByWhat(c.card)});
         }
         hand.erase(std::find(hand.begin(), hand.end(), c.card));
         AddStep(kind, side, c.card, text);
@@ -313,7 +327,8 @@ private:
         std::vector<CardCode>& hand = Hand(side);
         hand.erase(std::find(hand.begin(), hand.end(), card));
         AddStep(ReplayStep::Kind::Transfer, side, card,
-                (side == kHuman ? "Вы переводите " : "Компьютер переводит ") + CardName(card));
+                Arg(side == kHuman ? Tr("Replay", "Вы переводите %1") : Tr("Replay", "Компьютер переводит %1"),
+                    {CardName(card)}));
     }
 
     bool CanCover(CardCode c) const {
@@ -403,13 +418,13 @@ private:
     void End() {
         over_ = true;
         int winner = kNobody;
-        std::string text = "Конец игры: ничья";
+        std::string text = Tr("Replay", "Конец игры: ничья");
         if (human_.empty() && !computer_.empty()) {
             winner = kHuman;
-            text = "Конец игры: вы победили";
+            text = Tr("Replay", "Конец игры: вы победили");
         } else if (computer_.empty() && !human_.empty()) {
             winner = kComputer;
-            text = "Конец игры: компьютер выиграл";
+            text = Tr("Replay", "Конец игры: компьютер выиграл");
         }
         AddStep(ReplayStep::Kind::End, winner, kNoCard, text);
     }
@@ -468,7 +483,7 @@ private:
 
 std::string Replay::ErrorMessage() const {
     if (error.empty()) return {};
-    return "Запись повреждена в знаке " + std::to_string(errorPosition) + ": " + error;
+    return Arg(Tr("Replay", "Запись повреждена в знаке %1: %2"), {std::to_string(errorPosition), error});
 }
 
 Replay ReadReplay(std::string_view record) { return RecordReader(record).Run(); }
@@ -487,7 +502,8 @@ std::vector<std::string_view> SplitGames(std::string_view text) {
 
 std::string CardName(CardCode c) {
     if (!IsCard(c)) return "?";
-    return std::string(kRankNames[Rank(c) - 6]) + kSuitSymbols[Suit(c)];
+    const char* rank = kRankNames[Rank(c) - 6];
+    return (Rank(c) > 10 ? Tr("CardShort", rank) : std::string(rank)) + kSuitSymbols[Suit(c)];
 }
 
 }  // namespace durak

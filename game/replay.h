@@ -45,7 +45,8 @@ Replay ReadReplay(std::string_view record);
 // such a beginning is one game, so a damaged record still reads up to its first bad character.
 std::vector<std::string_view> SplitGames(std::string_view text);
 
-// A card as the viewer names it: "9♠", "10♥", "Т♣" (В Д К Т for jack, queen, king, ace).
+// A card as the viewer names it: "9♠", "10♥", "Т♣" (В Д К Т for jack, queen, king, ace; the
+// letters of the language in use).
 std::string CardName(CardCode c);
 
 }  // namespace durak

@@ -2,12 +2,11 @@
 #include "game/table_news.h"
 
 #include "game/table_words.h"
+#include "game/words.h"
 
 namespace durak {
 
 namespace {
-
-constexpr const char* kButtonWords[] = {"", "БИТО", "БЕРУ", "БЕРИ"};
 
 void Add(std::string& out, const std::string& sentence) {
     if (sentence.empty()) return;
@@ -43,24 +42,30 @@ std::string TableNews::Since(const GameState& s) {
             const bool human = who == kHuman;
             std::string sentence;
             if (!attackCard) {
-                sentence = std::string(human ? "Вы покрыли " : "Компьютер покрыл ") + CardObject(s.Table[k - 1]) +
-                           " " + CardByWhat(card) + ".";
+                sentence = Arg(human ? Tr("TableNews", "Вы покрыли %1 %2.")
+                                     : Tr("TableNews", "Компьютер покрыл %1 %2."),
+                               {CardObject(s.Table[k - 1]), CardByWhat(card)});
             } else if (transferred) {
-                sentence = std::string(human ? "Вы перевели: " : "Компьютер переводит: ") + CardWords(card) + ".";
+                sentence = Arg(human ? Tr("TableNews", "Вы перевели: %1.")
+                                     : Tr("TableNews", "Компьютер переводит: %1."),
+                               {CardWords(card)});
             } else if (wasEmpty && k == 1) {
-                sentence = std::string(human ? "Вы пошли: " : "Компьютер ходит: ") + CardWords(card) + ".";
+                sentence = Arg(human ? Tr("TableNews", "Вы пошли: %1.") : Tr("TableNews", "Компьютер ходит: %1."),
+                               {CardWords(card)});
             } else {
-                sentence = std::string(human ? "Вы подкинули: " : "Компьютер подкидывает: ") + CardWords(card) + ".";
+                sentence = Arg(human ? Tr("TableNews", "Вы подкинули: %1.")
+                                     : Tr("TableNews", "Компьютер подкидывает: %1."),
+                               {CardWords(card)});
             }
             Add(out, sentence);
         }
         if (cleared) {
-            if (humanTakes_) Add(out, "Вы взяли карты.");
-            else if (computerTakes_) Add(out, "Компьютер взял карты.");
-            else Add(out, "Бито.");
+            if (humanTakes_) Add(out, Tr("TableNews", "Вы взяли карты."));
+            else if (computerTakes_) Add(out, Tr("TableNews", "Компьютер взял карты."));
+            else Add(out, Tr("TableNews", "Бито."));
         }
         if (whoseMove != whoseMove_) Add(out, whoseMove);
-        if (button != 0 && button != button_) Add(out, std::string("Кнопка ") + kButtonWords[button] + ".");
+        if (button != 0 && button != button_) Add(out, ButtonSentence(button));
     }
     noted_ = true;
     table_ = s.Table;

@@ -2,36 +2,83 @@
 #include "game/table_words.h"
 
 #include <algorithm>
+#include <array>
+
+#include "game/words.h"
 
 namespace durak {
 
 namespace {
 
-// By rank 6..14.
-constexpr const char* kRankNames[] = {"шестёрка", "семёрка", "восьмёрка", "девятка", "десятка",
-                                      "валет",    "дама",    "король",    "туз"};
-// "покрыта девяткой": the rank as the means.
-constexpr const char* kRankByWhat[] = {"шестёркой", "семёркой", "восьмёркой", "девяткой", "десяткой",
-                                       "валетом",   "дамой",    "королём",    "тузом"};
-// "покрыть девятку", "покрыть валета": the rank as the object; court cards and the ace are animate.
-constexpr const char* kRankObject[] = {"шестёрку", "семёрку", "восьмёрку", "девятку", "десятку",
-                                       "валета",   "даму",    "короля",    "туза"};
-// By suit: "of" and the suit itself.
-constexpr const char* kSuitOf[] = {"пик", "червей", "бубен", "треф"};
-constexpr const char* kSuitNames[] = {"пики", "черви", "бубны", "трефы"};
-constexpr const char* kButtonWords[] = {"", "БИТО", "БЕРУ", "БЕРИ"};
+// A card's name in one grammatical case: the case's rank and suit words put together by its own
+// pattern ("%1 %2": «дама пик»; "%1 of %2" in English). Each case is a context of the catalogue, so a
+// language words every rank, suit and pattern in every case as its grammar needs (Russian keeps the
+// suit's «пик» in all three).
+struct CardCase {
+    const char* context;
+    const char* pattern;
+    std::array<const char*, 9> ranks;  // by rank 6..14
+    std::array<const char*, 4> suits;  // by suit, as Suit() numbers them
+};
+
+// «дама пик».
+constexpr CardCase kNominative{
+    "CardNominative", DURAK_TR_NOOP("CardNominative", "%1 %2"),
+    {DURAK_TR_NOOP("CardNominative", "шестёрка"), DURAK_TR_NOOP("CardNominative", "семёрка"),
+     DURAK_TR_NOOP("CardNominative", "восьмёрка"), DURAK_TR_NOOP("CardNominative", "девятка"),
+     DURAK_TR_NOOP("CardNominative", "десятка"), DURAK_TR_NOOP("CardNominative", "валет"),
+     DURAK_TR_NOOP("CardNominative", "дама"), DURAK_TR_NOOP("CardNominative", "король"),
+     DURAK_TR_NOOP("CardNominative", "туз")},
+    {DURAK_TR_NOOP("CardNominative", "пик"), DURAK_TR_NOOP("CardNominative", "червей"),
+     DURAK_TR_NOOP("CardNominative", "бубен"), DURAK_TR_NOOP("CardNominative", "треф")}};
+// «покрыть девятку», «покрыть валета»: the object; court cards and the ace are animate.
+constexpr CardCase kAccusative{
+    "CardAccusative", DURAK_TR_NOOP("CardAccusative", "%1 %2"),
+    {DURAK_TR_NOOP("CardAccusative", "шестёрку"), DURAK_TR_NOOP("CardAccusative", "семёрку"),
+     DURAK_TR_NOOP("CardAccusative", "восьмёрку"), DURAK_TR_NOOP("CardAccusative", "девятку"),
+     DURAK_TR_NOOP("CardAccusative", "десятку"), DURAK_TR_NOOP("CardAccusative", "валета"),
+     DURAK_TR_NOOP("CardAccusative", "даму"), DURAK_TR_NOOP("CardAccusative", "короля"),
+     DURAK_TR_NOOP("CardAccusative", "туза")},
+    {DURAK_TR_NOOP("CardAccusative", "пик"), DURAK_TR_NOOP("CardAccusative", "червей"),
+     DURAK_TR_NOOP("CardAccusative", "бубен"), DURAK_TR_NOOP("CardAccusative", "треф")}};
+// «покрыта девяткой»: the means.
+constexpr CardCase kInstrumental{
+    "CardInstrumental", DURAK_TR_NOOP("CardInstrumental", "%1 %2"),
+    {DURAK_TR_NOOP("CardInstrumental", "шестёркой"), DURAK_TR_NOOP("CardInstrumental", "семёркой"),
+     DURAK_TR_NOOP("CardInstrumental", "восьмёркой"), DURAK_TR_NOOP("CardInstrumental", "девяткой"),
+     DURAK_TR_NOOP("CardInstrumental", "десяткой"), DURAK_TR_NOOP("CardInstrumental", "валетом"),
+     DURAK_TR_NOOP("CardInstrumental", "дамой"), DURAK_TR_NOOP("CardInstrumental", "королём"),
+     DURAK_TR_NOOP("CardInstrumental", "тузом")},
+    {DURAK_TR_NOOP("CardInstrumental", "пик"), DURAK_TR_NOOP("CardInstrumental", "червей"),
+     DURAK_TR_NOOP("CardInstrumental", "бубен"), DURAK_TR_NOOP("CardInstrumental", "треф")}};
+
+// The suits named alone: «Козыри: пики.»
+constexpr const char* kSuitNames[] = {DURAK_TR_NOOP("Suits", "пики"), DURAK_TR_NOOP("Suits", "черви"),
+                                      DURAK_TR_NOOP("Suits", "бубны"), DURAK_TR_NOOP("Suits", "трефы")};
+constexpr const char* kButtonWords[] = {"", DURAK_TR_NOOP("ButtonWords", "БИТО"),
+                                        DURAK_TR_NOOP("ButtonWords", "БЕРУ"), DURAK_TR_NOOP("ButtonWords", "БЕРИ")};
+
+std::string CardInCase(const CardCase& words, CardCode c) {
+    if (!IsCard(c)) return {};
+    const char* context = words.context;
+    return Arg(Tr(context, words.pattern), {Tr(context, words.ranks[Rank(c) - 6]), Tr(context, words.suits[Suit(c)])});
+}
 
 }  // namespace
 
-std::string CardByWhat(CardCode c) {
-    if (!IsCard(c)) return {};
-    return std::string(kRankByWhat[Rank(c) - 6]) + " " + kSuitOf[Suit(c)];
+std::string ButtonWord(int mode) {
+    if (mode < 1 || mode > 3) return {};
+    return Tr("ButtonWords", kButtonWords[mode]);
 }
 
-std::string CardObject(CardCode c) {
-    if (!IsCard(c)) return {};
-    return std::string(kRankObject[Rank(c) - 6]) + " " + kSuitOf[Suit(c)];
+std::string ButtonSentence(int mode) {
+    if (mode < 1 || mode > 3) return {};
+    return Arg(Tr("TableWords", "Кнопка %1."), {ButtonWord(mode)});
 }
+
+std::string CardByWhat(CardCode c) { return CardInCase(kInstrumental, c); }
+
+std::string CardObject(CardCode c) { return CardInCase(kAccusative, c); }
 
 namespace {
 
@@ -48,9 +95,12 @@ std::string Pairs(const GameState& s) {
         if (!out.empty()) out += "; ";
         // валет, король and туз are masculine, the other ranks feminine.
         const bool masculine = Rank(s.Table[k]) == 11 || Rank(s.Table[k]) >= 13;
-        const std::string covered = masculine ? "покрыт" : "покрыта";
-        out += CardWords(s.Table[k]);
-        out += s.Table[k + 1] == kNoCard ? " не " + covered : " " + covered + " " + CardByWhat(s.Table[k + 1]);
+        const std::string card = CardWords(s.Table[k]);
+        if (s.Table[k + 1] == kNoCard)
+            out += Arg(masculine ? Tr("TableWords", "%1 не покрыт") : Tr("TableWords", "%1 не покрыта"), {card});
+        else
+            out += Arg(masculine ? Tr("TableWords", "%1 покрыт %2") : Tr("TableWords", "%1 покрыта %2"),
+                       {card, CardByWhat(s.Table[k + 1])});
     }
     return out;
 }
@@ -67,55 +117,47 @@ std::string Hand(const GameState& s) {
 }  // namespace
 
 std::string WhoseMove(const GameState& s) {
-    if (s.HumanTakes) return "Вы берёте.";
-    if (s.ComputerTakes) return s.AttackTurn ? "Компьютер берёт. Подкидывайте." : "Компьютер берёт.";
-    if (s.Attacker == kHuman) return s.AttackTurn ? "Ваш ход." : "Ход компьютера.";
+    if (s.HumanTakes) return Tr("TableWords", "Вы берёте.");
+    if (s.ComputerTakes)
+        return s.AttackTurn ? Tr("TableWords", "Компьютер берёт. Подкидывайте.") : Tr("TableWords", "Компьютер берёт.");
+    if (s.Attacker == kHuman) return s.AttackTurn ? Tr("TableWords", "Ваш ход.") : Tr("TableWords", "Ход компьютера.");
     if (s.Attacker == kComputer)
-        return !s.AttackTurn && s.LowestOpenAttackSlot() != 0 ? "Отбивайтесь." : "Ход компьютера.";
+        return !s.AttackTurn && s.LowestOpenAttackSlot() != 0 ? Tr("TableWords", "Отбивайтесь.")
+                                                              : Tr("TableWords", "Ход компьютера.");
     return {};
 }
 
-std::string CardWords(CardCode c) {
-    if (!IsCard(c)) return {};
-    return std::string(kRankNames[Rank(c) - 6]) + " " + kSuitOf[Suit(c)];
-}
+std::string CardWords(CardCode c) { return CardInCase(kNominative, c); }
 
-std::string CardCountWords(int n) {
-    const int tens = n % 100, ones = n % 10;
-    const char* word = "карт";
-    if (tens < 11 || tens > 14) {
-        if (ones == 1) word = "карта";
-        else if (ones >= 2 && ones <= 4) word = "карты";
-    }
-    return std::to_string(n) + " " + word;
-}
+std::string CardCountWords(int n) { return TrN("TableWords", "%n карта|%n карты|%n карт", n); }
 
 std::string TableDescription(const GameState& s, bool bothHands) {
     std::string out;
-    if (!IsCard(s.TrumpCard())) return "Карты ещё не сданы.";
+    if (!IsCard(s.TrumpCard())) return Tr("TableWords", "Карты ещё не сданы.");
     if (s.StockCount > 0) {
-        Sentence(out, "Козырь: " + CardWords(s.TrumpCard()) + ".");
-        Sentence(out, "В колоде " + CardCountWords(s.StockCount) + ".");
+        Sentence(out, Arg(Tr("TableWords", "Козырь: %1."), {CardWords(s.TrumpCard())}));
+        Sentence(out, TrN("TableWords", "В колоде %n карта.|В колоде %n карты.|В колоде %n карт.", s.StockCount));
     } else {
-        Sentence(out, std::string("Козыри: ") + kSuitNames[s.TrumpSuit()] + ". Колода кончилась.");
+        Sentence(out, Arg(Tr("TableWords", "Козыри: %1. Колода кончилась."), {Tr("Suits", kSuitNames[s.TrumpSuit()])}));
     }
-    Sentence(out, "У компьютера " + CardCountWords(s.ComputerCount) + ".");
+    Sentence(out, TrN("TableWords", "У компьютера %n карта.|У компьютера %n карты.|У компьютера %n карт.",
+                      s.ComputerCount));
     if (bothHands && s.ComputerCount > 0) {
         std::string hand;
         for (int i = 0; i < s.ComputerCount; ++i) hand += (i ? ", " : "") + CardWords(s.ComputerHand[i]);
-        Sentence(out, "Карты компьютера: " + hand + ".");
+        Sentence(out, Arg(Tr("TableWords", "Карты компьютера: %1."), {hand}));
     }
     const std::string pairs = Pairs(s);
-    Sentence(out, pairs.empty() ? "Стол пуст." : "На столе: " + pairs + ".");
-    Sentence(out, s.HumanCount == 0 ? "У вас нет карт." : "Ваши карты: " + Hand(s) + ".");
+    Sentence(out, pairs.empty() ? Tr("TableWords", "Стол пуст.") : Arg(Tr("TableWords", "На столе: %1."), {pairs}));
+    Sentence(out, s.HumanCount == 0 ? Tr("TableWords", "У вас нет карт.")
+                                    : Arg(Tr("TableWords", "Ваши карты: %1."), {Hand(s)}));
     if (s.TargetChoice && s.SelectedIndex >= 0 && s.SelectedIndex < s.HumanCount) {
         Sentence(out, ChoiceWords(s));
     } else if (s.SelectedIndex >= 0 && s.SelectedIndex < s.HumanCount) {
-        Sentence(out, "Выбрана карта: " + CardWords(s.HumanHand[s.SelectedIndex]) + ".");
+        Sentence(out, Arg(Tr("TableWords", "Выбрана карта: %1."), {CardWords(s.HumanHand[s.SelectedIndex])}));
     }
     Sentence(out, WhoseMove(s));
-    if (s.ButtonShown && s.ButtonMode >= 1 && s.ButtonMode <= 3)
-        Sentence(out, std::string("Кнопка ") + kButtonWords[s.ButtonMode] + ".");
+    if (s.ButtonShown && s.ButtonMode >= 1 && s.ButtonMode <= 3) Sentence(out, ButtonSentence(s.ButtonMode));
     return out;
 }
 
@@ -126,10 +168,12 @@ std::string TableHeadline(const GameState& s) {
     if (h.size() >= 2 && (h[h.size() - 2] == 'h' || h[h.size() - 2] == 'c')) {
         const CardCode card = static_cast<CardCode>(h.back() - 48);
         if (IsCard(card))
-            Sentence(out, (h[h.size() - 2] == 'h' ? "Вы положили: " : "Компьютер положил: ") + CardWords(card) + ".");
+            Sentence(out, Arg(h[h.size() - 2] == 'h' ? Tr("TableWords", "Вы положили: %1.")
+                                                     : Tr("TableWords", "Компьютер положил: %1."),
+                              {CardWords(card)}));
     } else if (std::count(h.begin(), h.end(), '|') > 2) {
         // The first deal's record holds two bars (around the trump), every later one a single bar.
-        Sentence(out, "Кон окончен, карты добраны.");
+        Sentence(out, Tr("TableWords", "Кон окончен, карты добраны."));
     }
     Sentence(out, WhoseMove(s));
     return out;
@@ -142,10 +186,11 @@ std::string TableName(const GameState& s) {
     // A card laid keeps its place in the hand until it lands; it is no longer a selection.
     if (std::find(s.Table.begin(), s.Table.end(), card) != s.Table.end()) return out;
     if (!s.TargetChoice) {
-        Sentence(out, "Выбрана карта: " + CardWords(card) + ".");
+        Sentence(out, Arg(Tr("TableWords", "Выбрана карта: %1."), {CardWords(card)}));
     } else if (s.HoverChoice >= 0 && s.HoverChoice < s.ChoiceCount) {
         const int slot = s.ChoiceSlot[s.HoverChoice];
-        Sentence(out, slot == kNone ? std::string("Перевести.") : "Покрыть " + CardObject(s.Table[slot]) + ".");
+        Sentence(out, slot == kNone ? Tr("TableWords", "Перевести.")
+                                    : Arg(Tr("TableWords", "Покрыть %1."), {CardObject(s.Table[slot])}));
     }
     return out;
 }
@@ -155,45 +200,47 @@ std::string ChoiceWords(const GameState& s) {
     std::string places;
     for (int m = 0; m < s.ChoiceCount; ++m) {
         if (m) places += "; ";
-        places += PlaceWords(s, m);
-        if (m == s.HoverChoice) places += " (выбрано)";
+        places += m == s.HoverChoice ? Arg(Tr("TableWords", "%1 (выбрано)"), {PlaceWords(s, m)}) : PlaceWords(s, m);
     }
-    return "Куда положить " + CardObject(s.HumanHand[s.SelectedIndex]) + ": " + places + ".";
+    return Arg(Tr("TableWords", "Куда положить %1: %2."), {CardObject(s.HumanHand[s.SelectedIndex]), places});
 }
 
 std::string PlaceWords(const GameState& s, int choice) {
     if (choice < 0 || choice >= s.ChoiceCount) return {};
     const int slot = s.ChoiceSlot[choice];
-    return slot == kNone ? std::string("перевести") : "покрыть " + CardObject(s.Table[slot]);
+    return slot == kNone ? Tr("TableWords", "перевести")
+                         : Arg(Tr("TableWords", "покрыть %1"), {CardObject(s.Table[slot])});
 }
 
 std::string RefusalWords(PlayRefusal why) {
     switch (why) {
     case PlayRefusal::None: return {};
-    case PlayRefusal::NotYourMove: return "Сейчас не ваш ход.";
-    case PlayRefusal::YouTake: return "Вы берёте карты.";
-    case PlayRefusal::NoMoreCards: return "Больше подкидывать нельзя.";
-    case PlayRefusal::RankNotOnTable: return "Такого достоинства нет на столе.";
-    case PlayRefusal::CannotCover: return "Этой картой не покрыть.";
+    case PlayRefusal::NotYourMove: return Tr("TableWords", "Сейчас не ваш ход.");
+    case PlayRefusal::YouTake: return Tr("TableWords", "Вы берёте карты.");
+    case PlayRefusal::NoMoreCards: return Tr("TableWords", "Больше подкидывать нельзя.");
+    case PlayRefusal::RankNotOnTable: return Tr("TableWords", "Такого достоинства нет на столе.");
+    case PlayRefusal::CannotCover: return Tr("TableWords", "Этой картой не покрыть.");
     }
     return {};
 }
 
 std::string SelectedCardWords(CardCode c, PlayRefusal why) {
     if (!IsCard(c)) return {};
-    return CardWords(c) + (why == PlayRefusal::None ? ", можно положить" : ", нельзя положить");
+    return Arg(why == PlayRefusal::None ? Tr("TableWords", "%1, можно положить")
+                                        : Tr("TableWords", "%1, нельзя положить"),
+               {CardWords(c)});
 }
 
 std::string ScoreWords(const Score& score) {
-    return "Счёт: вы выиграли " + std::to_string(score.ScoreWins) + ", компьютер выиграл " +
-           std::to_string(score.ScoreLoses) + ", всего игр " + std::to_string(score.ScoreGames) + ".";
+    return Arg(Tr("TableWords", "Счёт: вы выиграли %1, компьютер выиграл %2, всего игр %3."),
+               {std::to_string(score.ScoreWins), std::to_string(score.ScoreLoses), std::to_string(score.ScoreGames)});
 }
 
 std::string GameResultWords(int outcome) {
     switch (outcome) {
-    case kHuman: return "Вы победили!";
-    case kComputer: return "Компьютер выиграл.";
-    default: return "Розыгрыш.";
+    case kHuman: return Tr("TableWords", "Вы победили!");
+    case kComputer: return Tr("TableWords", "Компьютер выиграл.");
+    default: return Tr("TableWords", "Розыгрыш.");
     }
 }
 

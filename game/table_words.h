@@ -18,6 +18,10 @@ std::string CardObject(CardCode c);
 std::string CardByWhat(CardCode c);
 // "5 карт", "1 карта", "3 карты".
 std::string CardCountWords(int n);
+// The action button's word for ButtonMode 1..3: «БИТО», «БЕРУ», «БЕРИ»; empty for another mode.
+std::string ButtonWord(int mode);
+// «Кнопка БЕРУ.»
+std::string ButtonSentence(int mode);
 
 // Everything on the table, in the order a player looks at it: the trump, the stock, the computer's
 // cards, the pairs on the table, the hand, the selection or target choice, whose move, the button.

@@ -31,4 +31,9 @@ std::string TrN(const char* context, const char* source, int n);
 // arguments in order (%1 to %9).
 std::string Arg(const std::string& pattern, std::initializer_list<std::string> args);
 
+// Marks a text kept in a table or a constant for the catalogue (lupdate reads it with
+// -tr-function-alias QT_TRANSLATE_NOOP+=DURAK_TR_NOOP); the text is looked up later with Tr and
+// the same context.
+#define DURAK_TR_NOOP(context, text) text
+
 }  // namespace durak
