@@ -111,9 +111,10 @@ TEST(RandomChoices, TheComputersSeatWeighsEachLegalActionAlike) {
         // Greedy takes rather than spend a high trump; a random turn covers with one of three, or takes.
         {"easy: a third of its defences random", "trump=9H stock=12 computer=AH,KH,QH,6D,6C,7C human=TS,8D table=JS attacker=human",
          true, false, {{"cover QH", 1.0 / 12}, {"cover KH", 1.0 / 12}, {"cover AH", 1.0 / 12}, {"take", 0.75}}},
-        // Greedy throws in no king while the stock lasts; each card is a decision of its own.
+        // Greedy throws in no king while the stock lasts; each card is a decision of its own: a first
+        // card 1/3 * 3/4, a second 1/3 * 2/3 of those, a third 1/3 * 1/2 of those.
         {"easy: each throw-in a decision", "trump=9H stock=12 computer=KD,KC,KH,6D human=8S,9D,JC,TC,QC table=KS attacker=computer turn=attack humantakes=1",
-         true, true, {{"throw in 0", 0.75}, {"throw in 1", 0.25 - 1.0 / 18}, {"throw in 2", 1.0 / 18 - 1.0 / 18 / 9}, {"throw in 3", 1.0 / 18 / 9}}},
+         true, true, {{"throw in 0", 0.75}, {"throw in 1", 0.25 - 1.0 / 18}, {"throw in 2", 1.0 / 18 - 1.0 / 108}, {"throw in 3", 1.0 / 108}}},
     };
     constexpr int kTrials = 6000;
     for (const Case& c : cases) {
