@@ -39,6 +39,107 @@ bool Covers(Habit habit, const GameState& s, CardCode c, int handCount) {
     return CardValue(s, c) < 32 || handCount <= 3;
 }
 
+int RandomPick(RandomSource& rng, std::size_t options) {
+    // One more than the options: stopping or taking is a legal action like any card.
+    const int k = rng.Below(static_cast<int>(options) + 1);
+    return k == static_cast<int>(options) ? kNone : k;
+}
+
+// One move of a defence in the computer's seat, as the human's seat offers it: a transfer with a card
+// (before any cover), or one card laid on one open attack card.
+struct DefenceOption {
+    int slot = 0;
+    CardCode card = kNoCard;
+    int transferIndex = kNone;
+};
+
+// The computer's defence made one move at a time, each move a decision as in the human's seat:
+// `decide(options, handCount)` picks an option's index, or kNone to take.
+template <class Decide>
+DefenceDecision DefendMoveByMove(const GameState& s, Decide decide) {
+    std::vector<DefenceOption> transfers;
+    if (RoomForAttack(s, s.HumanCount) > 0)
+        for (int i = 0; i < s.ComputerCount; ++i)
+            if (CanTransferCard(s, s.ComputerHand[i])) transfers.push_back({0, s.ComputerHand[i], i});
+    GameState probe = s;
+    probe.AttackTurn = false;
+    std::array<CardCode, kTableSlots + 1> coverOf{};
+    coverOf.fill(kNoCard);
+    std::uint64_t used = 0;
+    int handCount = s.ComputerCount;
+    std::vector<DefenceOption> options = transfers;
+    for (;;) {
+        bool open = false;
+        for (int k = 1; k <= 11; k += 2) {
+            if (!s.IsOpenAttackSlot(k) || coverOf[k] != kNoCard) continue;
+            open = true;
+            probe.DefenceSlot = k;
+            for (int i = 0; i < s.ComputerCount; ++i) {
+                const CardCode c = s.ComputerHand[i];
+                if (!(used & CardBit(c)) && CanPlayCard(probe, c)) options.push_back({k, c, kNone});
+            }
+        }
+        if (!open) break;
+        const int pick = decide(options, handCount);
+        if (pick == kNone) return DefenceDecision{};
+        const DefenceOption chosen = options[pick];
+        if (chosen.transferIndex != kNone) {
+            DefenceDecision d;
+            d.kind = DefenceDecision::Transfer;
+            d.transferIndex = chosen.transferIndex;
+            return d;
+        }
+        coverOf[chosen.slot] = chosen.card;
+        used |= CardBit(chosen.card);
+        --handCount;
+        options.clear();  // a transfer is open only before the first cover
+    }
+    DefenceDecision cover;
+    cover.kind = DefenceDecision::Cover;
+    for (int k = 1; k <= 11; k += 2)
+        if (coverOf[k] != kNoCard) cover.covers[cover.coverCount++] = coverOf[k];
+    return cover;
+}
+
+// The greedy habit's move among `options`, as ChooseByHabit makes it in the human's seat.
+int GreedyDefenceMove(const GameState& s, const std::vector<DefenceOption>& options, int handCount) {
+    int transfer = kNone, cover = kNone;
+    for (int i = 0; i < static_cast<int>(options.size()); ++i) {
+        int& best = options[i].transferIndex != kNone ? transfer : cover;
+        if (best == kNone || CardValue(s, options[i].card) < CardValue(s, options[best].card)) best = i;
+    }
+    if (transfer != kNone && (!s.IsTrump(options[transfer].card) || s.StockCount == 0)) return transfer;
+    if (cover != kNone && Covers(Habit::Greedy, s, options[cover].card, handCount)) return cover;
+    return kNone;
+}
+
+// The cards the computer may throw in to a taker, cheapest first, and how many fit.
+std::vector<CardCode> ThrowInCards(const GameState& s, int& limit) {
+    std::vector<CardCode> cards;
+    for (int i = 0; i < s.ComputerCount; ++i)
+        if (CanPlayCard(s, s.ComputerHand[i])) cards.push_back(s.ComputerHand[i]);
+    std::stable_sort(cards.begin(), cards.end(),
+                     [&s](CardCode a, CardCode b) { return CardValue(s, a) < CardValue(s, b); });
+    limit = std::min({RoomForAttack(s, s.HumanCount), 6, static_cast<int>(cards.size())});
+    return cards;
+}
+
+// Throw-ins one card at a time, each card a decision as in the human's seat: `decide(cards)` picks
+// the index of the next card among those left (cheapest first), or kNone to stop.
+template <class Decide>
+int ThrowInCardByCard(const GameState& s, std::array<CardCode, 6>& plan, Decide decide) {
+    int limit = 0;
+    std::vector<CardCode> cards = ThrowInCards(s, limit);
+    int n = 0;
+    while (n < limit) {
+        const int pick = decide(cards);
+        if (pick == kNone) break;
+        plan[n++] = cards[pick];
+        cards.erase(cards.begin() + pick);
+    }
+    return n;
+}
+
 }  // namespace
 
 int CardValue(const GameState& s, CardCode c) { return Rank(c) + (s.IsTrump(c) ? 20 : 0); }
@@ -83,6 +184,10 @@ int HabitDecider::Attack(const GameState& s) {
 }
 
 DefenceDecision HabitDecider::Defend(const GameState& s) {
+    if (habit_ == Habit::Random)
+        return DefendMoveByMove(s, [this](const std::vector<DefenceOption>& options, int) {
+            return RandomPick(*rng_, options.size());
+        });
     std::vector<int> transfers;
     if (RoomForAttack(s, s.HumanCount) > 0)
         for (int i = 0; i < s.ComputerCount; ++i)
@@ -91,7 +196,6 @@ DefenceDecision HabitDecider::Defend(const GameState& s) {
     // Covers for every open card, lowest slot first; false when some card is not covered.
     DefenceDecision cover;
     cover.kind = DefenceDecision::Cover;
-    const bool random = habit_ == Habit::Random;
     auto planCovers = [&]() {
         std::uint64_t used = 0;
         GameState probe = s;
@@ -107,13 +211,9 @@ DefenceDecision HabitDecider::Defend(const GameState& s) {
             }
             if (options.empty()) return false;
             CardCode c = options.front();
-            if (random) {
-                c = options[rng_->Below(static_cast<int>(options.size()))];
-            } else {
-                for (CardCode o : options)
-                    if (CardValue(s, o) < CardValue(s, c)) c = o;
-                if (!Covers(habit_, s, c, left)) return false;
-            }
+            for (CardCode o : options)
+                if (CardValue(s, o) < CardValue(s, c)) c = o;
+            if (!Covers(habit_, s, c, left)) return false;
             used |= CardBit(c);
             cover.covers[cover.coverCount++] = c;
             --left;
@@ -121,19 +221,6 @@ DefenceDecision HabitDecider::Defend(const GameState& s) {
         return true;
     };
 
-    if (random) {
-        const bool canCover = planCovers();
-        const int n = static_cast<int>(transfers.size()) + (canCover ? 1 : 0) + 1;
-        const int k = rng_->Below(n);
-        DefenceDecision d;
-        if (k < static_cast<int>(transfers.size())) {
-            d.kind = DefenceDecision::Transfer;
-            d.transferIndex = transfers[k];
-            return d;
-        }
-        if (canCover && k == static_cast<int>(transfers.size())) return cover;
-        return d;
-    }
     if (!transfers.empty()) {
         int best = transfers.front();
         for (int i : transfers)
@@ -150,22 +237,35 @@ DefenceDecision HabitDecider::Defend(const GameState& s) {
 }
 
 int HabitDecider::ThrowIns(const GameState& s, std::array<CardCode, 6>& plan) {
-    std::vector<CardCode> cards;
-    for (int i = 0; i < s.ComputerCount; ++i)
-        if (CanPlayCard(s, s.ComputerHand[i])) cards.push_back(s.ComputerHand[i]);
-    std::stable_sort(cards.begin(), cards.end(),
-                     [&s](CardCode a, CardCode b) { return CardValue(s, a) < CardValue(s, b); });
-    int limit = std::min({RoomForAttack(s, s.HumanCount), 6, static_cast<int>(cards.size())});
-    if (habit_ == Habit::Random) {
-        for (int i = static_cast<int>(cards.size()) - 1; i > 0; --i) std::swap(cards[i], cards[rng_->Below(i + 1)]);
-        limit = limit > 0 ? rng_->Below(limit + 1) : 0;
-    }
+    if (habit_ == Habit::Random)
+        return ThrowInCardByCard(s, plan, [this](const std::vector<CardCode>& cards) {
+            return RandomPick(*rng_, cards.size());
+        });
+    int limit = 0;
+    const std::vector<CardCode> cards = ThrowInCards(s, limit);
     int n = 0;
     for (int i = 0; i < limit; ++i) {
-        if (habit_ != Habit::Random && !KeepsAttacking(habit_, s, CardValue(s, cards[i]))) break;
+        if (!KeepsAttacking(habit_, s, CardValue(s, cards[i]))) break;
         plan[n++] = cards[i];
     }
     return n;
+}
+
+bool EasyDecider::RandomTurn() { return rng_.Below(3) == 0; }
+
+int EasyDecider::Attack(const GameState& s) { return RandomTurn() ? random_.Attack(s) : greedy_.Attack(s); }
+
+DefenceDecision EasyDecider::Defend(const GameState& s) {
+    return DefendMoveByMove(s, [this, &s](const std::vector<DefenceOption>& options, int handCount) {
+        return RandomTurn() ? RandomPick(rng_, options.size()) : GreedyDefenceMove(s, options, handCount);
+    });
+}
+
+int EasyDecider::ThrowIns(const GameState& s, std::array<CardCode, 6>& plan) {
+    return ThrowInCardByCard(s, plan, [this, &s](const std::vector<CardCode>& cards) {
+        if (RandomTurn()) return RandomPick(rng_, cards.size());
+        return cards.empty() || !KeepsAttacking(Habit::Greedy, s, CardValue(s, cards.front())) ? kNone : 0;
+    });
 }
 
 }  // namespace durak

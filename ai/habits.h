@@ -42,16 +42,17 @@ private:
 };
 
 // The easy level: the greedy habits, but one decision in three uniformly at random among the legal
-// ones, from its own stream.
+// ones, from its own stream. A decision is what the human's seat decides at one click: each card laid
+// (every cover of a defence, every throw-in), a transfer, the button.
 class EasyDecider : public ComputerDecider {
 public:
     explicit EasyDecider(std::uint32_t seed) : rng_(seed), greedy_(Habit::Greedy, rng_), random_(Habit::Random, rng_) {}
-    int Attack(const GameState& s) override { return Pick().Attack(s); }
-    DefenceDecision Defend(const GameState& s) override { return Pick().Defend(s); }
-    int ThrowIns(const GameState& s, std::array<CardCode, 6>& plan) override { return Pick().ThrowIns(s, plan); }
+    int Attack(const GameState& s) override;
+    DefenceDecision Defend(const GameState& s) override;
+    int ThrowIns(const GameState& s, std::array<CardCode, 6>& plan) override;
 
 private:
-    HabitDecider& Pick() { return rng_.Below(3) == 0 ? random_ : greedy_; }
+    bool RandomTurn();
     SeededRandom rng_;
     HabitDecider greedy_;
     HabitDecider random_;

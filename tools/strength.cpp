@@ -5,7 +5,9 @@
 // --deal fair plays every deal twice, the seats swapped, on a plain uniform shuffle; --deal rigged
 // plays today's deal once, player A in the computer's seat. The deal, the players' own chances and
 // samplings come from separate seeded streams, so a change of player never changes the deals.
-// The last line printed is one JSON object with the results and the times of searched decisions.
+// The last line printed is one JSON object with the results and the times of searched decisions; a
+// line before it on standard error gives the games with A in the computer's seat alone, as a level
+// meets a player in the game itself.
 #include <algorithm>
 #include <chrono>
 #include <ctime>
@@ -276,6 +278,7 @@ int main(int argc, char** argv) {
     const Options o = *parsed;
     Times timesA, timesB;
     long games = 0, aWon = 0, bWon = 0, draws = 0, unfinished = 0;
+    long aWonAsComputer = 0, bWonAsHuman = 0;  // the game as shipped: A in the computer's seat
     const auto start = Clock::now();
     for (long d = 0; d < o.deals; ++d) {
         const std::uint32_t dealSeed = Mix(o.seed, static_cast<std::uint32_t>(d));
@@ -297,11 +300,15 @@ int main(int argc, char** argv) {
             if (winner == kNobody) ++draws;
             else if (winner == aSeat) ++aWon;
             else ++bWon;
+            if (round == 0 && winner == kComputer) ++aWonAsComputer;
+            if (round == 0 && winner == kHuman) ++bWonAsHuman;
         }
         if ((d + 1) % 50 == 0)
             std::fprintf(stderr, "%ld deals: a %ld, b %ld, draws %ld (%.0f s)\n", d + 1, aWon, bWon, draws,
                          std::chrono::duration<double>(Clock::now() - start).count());
     }
+    std::fprintf(stderr, "with A in the computer's seat: a %ld, b %ld of %ld games\n", aWonAsComputer, bWonAsHuman,
+                 o.deals);
     const Percentiles pa = Measure(timesA.wall), pb = Measure(timesB.wall);
     const Percentiles ca = Measure(timesA.cpu), cb = Measure(timesB.cpu);
     std::fprintf(stderr, "thread CPU ms per searched decision: a p50 %.3f p99 %.3f max %.3f; b p50 %.3f p99 %.3f max %.3f\n",
