@@ -116,7 +116,8 @@ CommandLine ParseApplicationArguments(const QStringList& arguments) {
     if (!seeds.isEmpty()) {
         std::uint32_t value;
         if (!ParseSeed(seeds.front().toStdString(), value)) {
-            cl.error = Arg(Tr("CommandLine", "--seed: нужно целое число от 0 до 4294967295, а не «%1»"), {seeds.front().toStdString()});
+            cl.error = Arg(Tr("CommandLine", "--seed: нужно целое число от 0 до 4294967295, а не «%1»"),
+                           {seeds.front().toStdString()});
             return cl;
         }
         cl.seed = value;
@@ -142,7 +143,8 @@ CommandLine ParseApplicationArguments(const QStringList& arguments) {
     }
     if (!languages.isEmpty()) {
         if (!KnownLanguages().contains(languages.front())) {
-            cl.error = Arg(Tr("CommandLine", "--lang: неизвестный язык «%1»; известны: %2"), {languages.front().toStdString(), LanguageList()});
+            cl.error = Arg(Tr("CommandLine", "--lang: неизвестный язык «%1»; известны: %2"),
+                           {languages.front().toStdString(), LanguageList()});
             return cl;
         }
         cl.language = languages.front().toStdString();
@@ -170,20 +172,21 @@ std::string LanguageArgument(const std::vector<std::string>& args) {
 }
 
 std::string UsageText(const std::string& programName) {
-    return Arg(Tr("CommandLine", "Использование: %1 [параметры]\n"
-                "Карточная игра «дурак» (подкидной и переводной) против компьютера.\n"
-                "\n"
-                "  --help          показать эту справку и выйти\n"
-                "  --version       показать версию программы и выйти\n"
-                "  --seed N        начать генератор случайных чисел с числа N (0..4294967295),\n"
-                "                  чтобы раздачи повторялись\n"
-                "  --replay FILE   показать игру, записанную в файле истории\n"
-                "  --lang LANG     язык интерфейса на этот запуск (%2),\n"
-                "                  не меняя выбора в опциях\n"
-                "\n"
-                "Понимает и общие параметры программ на Qt: -style, -platform, -display, -reverse,\n"
-                "-session и другие.\n"),
-                {programName, LanguageList()});
+    const std::string usage = Tr("CommandLine",
+                                 "Использование: %1 [параметры]\n"
+                                 "Карточная игра «дурак» (подкидной и переводной) против компьютера.\n"
+                                 "\n"
+                                 "  --help          показать эту справку и выйти\n"
+                                 "  --version       показать версию программы и выйти\n"
+                                 "  --seed N        начать генератор случайных чисел с числа N (0..4294967295),\n"
+                                 "                  чтобы раздачи повторялись\n"
+                                 "  --replay FILE   показать игру, записанную в файле истории\n"
+                                 "  --lang LANG     язык интерфейса на этот запуск (%2),\n"
+                                 "                  не меняя выбора в опциях\n"
+                                 "\n"
+                                 "Понимает и общие параметры программ на Qt: -style, -platform, -display, -reverse,\n"
+                                 "-session и другие.\n");
+    return Arg(usage, {programName, LanguageList()});
 }
 
 std::string VersionNotice(const std::string& programName) {

@@ -38,8 +38,9 @@ WordsBeforeApplication::WordsBeforeApplication(const std::string& language, cons
     if (language == "ru") return;
     const QString name = QStringLiteral("durak_") + QString::fromStdString(language);
     auto catalogue = std::make_unique<QTranslator>();
-    if (!(!folder.isEmpty() && catalogue->load(name, folder)) && !catalogue->load(name, QStringLiteral(":/translations")))
-        return;
+    const bool loaded = (!folder.isEmpty() && catalogue->load(name, folder)) ||
+                        catalogue->load(name, QStringLiteral(":/translations"));
+    if (!loaded) return;
     catalogue_ = std::move(catalogue);
     gCatalogue = catalogue_.get();
     SetTranslator(&LookUp);

@@ -7,7 +7,8 @@
 namespace durak {
 
 std::string BuildTitle(bool transfer, const Score& score, const std::string& user) {
-    const std::string game = transfer ? Tr("Title", "Переводной дурак 2000") : Tr("Title", "Подкидной дурак 2000");
+    const std::string game =
+        transfer ? Tr("Title", "Переводной дурак 2000") : Tr("Title", "Подкидной дурак 2000");
     // Each case a whole sentence; the count of games has its plural forms in the translations.
     const int games = score.ScoreGames;
     std::string pattern;

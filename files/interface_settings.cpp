@@ -36,7 +36,8 @@ bool IsInterfaceLanguage(const std::string& code) {
 
 std::vector<std::string> InterfaceLanguages() {
     std::vector<std::string> codes{"ru"};
-    for (const QString& qm : QDir(QStringLiteral(":/translations")).entryList({QStringLiteral("durak_*.qm")}, QDir::Files, QDir::Name))
+    const QDir compiledIn(QStringLiteral(":/translations"));
+    for (const QString& qm : compiledIn.entryList({QStringLiteral("durak_*.qm")}, QDir::Files, QDir::Name))
         codes.push_back(qm.mid(6, qm.size() - 9).toStdString());
     return codes;
 }

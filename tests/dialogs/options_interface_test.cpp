@@ -65,12 +65,13 @@ TEST_F(OptionsInterfaceTest, ThePageComesLastWithTheChoiceItsNoteAndTheTwoNotice
     tabs->setCurrentIndex(2);
     dlg.show();
     const QRect page = dlg.Control<QWidget>("Face")->rect();
-    const std::vector<QWidget*> added{label, Language(), dlg.Control<QWidget>("LLanguageNote"), Check("OutdatedNotice"),
-                                      Check("Banner")};
+    const std::vector<QWidget*> added{label, Language(), dlg.Control<QWidget>("LLanguageNote"),
+                                      Check("OutdatedNotice"), Check("Banner")};
     for (std::size_t i = 0; i < added.size(); ++i) {
         SCOPED_TRACE(added[i]->objectName().toStdString());
         EXPECT_TRUE(page.contains(added[i]->geometry())) << page.height();
-        for (std::size_t j = i + 1; j < added.size(); ++j) EXPECT_FALSE(added[i]->geometry().intersects(added[j]->geometry()));
+        for (std::size_t j = i + 1; j < added.size(); ++j)
+            EXPECT_FALSE(added[i]->geometry().intersects(added[j]->geometry()));
     }
     const QFontMetrics metrics(label->font());
     EXPECT_LE(metrics.horizontalAdvance(label->text()), label->width());
