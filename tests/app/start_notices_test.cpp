@@ -57,7 +57,9 @@ TEST(StartNotices, EachSwitchedOffStaysQuietAndTheDefaultsAreAsAlways) {
         EXPECT_EQ(aboutShown, c.aboutAtStart);
         EXPECT_EQ(dialogs.shown, c.aboutAtStart ? 1 : 0);
         EXPECT_EQ(form.timer2().IsActive(), c.banner);
-        if (c.banner) EXPECT_EQ(form.timer2().Interval(), kBannerFirstPassMs);
+        if (c.banner) {
+            EXPECT_EQ(form.timer2().Interval(), kBannerFirstPassMs);
+        }
 
         // The menu still opens the box, with its link to a fresh version.
         form.HelpAboutClick();

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "files/interface_settings.h"
 #include "files/settings_store.h"
@@ -61,11 +62,11 @@ TEST_F(InterfaceSettingsTest, KnownValuesReadAsWrittenAndUnknownOnesAsRussianAnd
         const std::string text = ReadFile(ini());
         const std::size_t start = text.find("[Interface]");
         const std::string section = text.substr(start, text.find("\n[", start) + 1 - start);
-        for (const std::string& line : {std::string("\nLanguage=") + c.language + "\n",
-                                        std::string("\nOutdatedNotice=") + (c.outdatedNotice ? "1" : "0") + "\n",
-                                        std::string("\nBanner=") + (c.banner ? "1" : "0") + "\n"})
-            EXPECT_NE(section.find(line), std::string::npos) << section;
-        EXPECT_EQ(std::count(section.begin(), section.end(), '\n'), 4) << section;
+        for (const auto& [key, value] : {std::pair<std::string, std::string>{"Language", c.language},
+                                         {"OutdatedNotice", c.outdatedNotice ? "1" : "0"},
+                                         {"Banner", c.banner ? "1" : "0"}})
+            EXPECT_NE(section.find('\n' + key + '=' + value + '\n'), std::string::npos) << section;
+        EXPECT_EQ(std::count(section.begin(), section.end(), '='), 3) << section;
         const AppSettings back = ReadAppSettings(IniFile(ini()), Identity{});
         EXPECT_EQ(back.cfg.Language, c.language);
         EXPECT_EQ(back.cfg.OutdatedNotice, c.outdatedNotice);
