@@ -164,7 +164,8 @@ void Application::KeepGameInProgress() {
     f.FinishRunningFlight();
     if (f.cfg.CfgResume && f.state.GameInProgress && !f.timer1().IsActive()) {
         // Another running copy has taken up the kept game: writing over it would lose that game.
-        if (!savedGameClaim_->Take()) throw IniWriteError(Shown(paths_.savedGameFile), Tr("Application", kKeptGameHeldElsewhere));
+        if (!savedGameClaim_->Take())
+            throw IniWriteError(Shown(paths_.savedGameFile), Tr("Application", kKeptGameHeldElsewhere));
         std::string reason;
         if (!WriteSavedGame(paths_.savedGameFile, f.state, &reason))
             throw IniWriteError(Shown(paths_.savedGameFile), reason);

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTimer>
-#include <QTranslator>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
