@@ -19,16 +19,19 @@
 #include "files/saved_game_file.h"
 #include "app/shutdown_signals.h"
 #include "app/table_widget.h"
+#include "game/words.h"
 
 namespace durak {
 
 namespace {
 
 // Said once, when a kept game had to be set aside (the file is renamed, so the next start is quiet).
-constexpr const char* kKeptGameSetAside =
+constexpr const char* kKeptGameSetAside = QT_TRANSLATE_NOOP(
+    "Application",
     "Прерванную игру продолжить не удалось: её запись повреждена или не сходится. "
-    "Файл отложен под именем %1, начата новая игра.";
-constexpr const char* kKeptGameHeldElsewhere = "прерванную игру продолжает другая запущенная копия игры";
+    "Файл отложен под именем %1, начата новая игра.");
+constexpr const char* kKeptGameHeldElsewhere =
+    QT_TRANSLATE_NOOP("Application", "прерванную игру продолжает другая запущенная копия игры");
 
 std::string Shown(const std::string& path) {
     std::error_code ec;
@@ -46,14 +49,6 @@ void Application::Start() {
     const std::uint32_t seed = options_.seed ? *options_.seed : SeedFromClock();
     form_ = std::make_unique<TForm1>(dialogs_, options_.programFolder, seed);
 
-    // An outdated version shows the About box with the link to a fresh one, centred on the screen.
-    if (IsVersionOutdated(options_.today)) {
-        form_->about().ShowLink();
-        form_->about().SetPlacementOwner(nullptr);
-        dialogs_.ShowModal(form_->about());
-        form_->about().SetPlacementOwner(form_.get());
-    }
-
     if (options_.installed)
         paths_ = options_.fallbackDir.empty() ? LocateInstalledSettingsFiles(options_.exePath)
                                               : LocateInstalledSettingsFiles(options_.exePath, options_.fallbackDir);
@@ -69,6 +64,16 @@ void Application::Start() {
     const std::string& readFrom = paths_.readSettingsFrom.empty() ? paths_.settingsFile : paths_.readSettingsFrom;
     ini_ = std::make_unique<IniFile>(paths_.settingsFile, readFrom);
     const AppSettings read = ReadAppSettings(*ini_, ReadIdentity());
+    // An outdated version shows the About box with the link to a fresh one, centred on the screen,
+    // unless the player has asked not to be told.
+    if (IsVersionOutdated(options_.today)) {
+        form_->about().ShowLink();
+        if (read.cfg.OutdatedNotice) {
+            form_->about().SetPlacementOwner(nullptr);
+            dialogs_.ShowModal(form_->about());
+            form_->about().SetPlacementOwner(form_.get());
+        }
+    }
     ledger_.Start(read.score);
     TForm1& f = *form_;
     f.cfg = read.cfg;
@@ -83,6 +88,7 @@ void Application::Start() {
     f.SyncVariantChecks();
     f.ApplyCursorTime();
     f.ApplySound();
+    f.ApplyBanner();
     f.ApplyPlacement(read.window);
 
     // Centred on the screen when first shown.
@@ -119,7 +125,7 @@ void Application::Start() {
         ownsSavedGame_ = true;
     } else {
         if (!setAside.empty())
-            dialogs_.ShowMessage(&f, QString::fromUtf8(kKeptGameSetAside)
+            dialogs_.ShowMessage(&f, QCoreApplication::translate("Application", kKeptGameSetAside)
                                          .arg(QString::fromStdString(
                                              std::filesystem::path(paths_.savedGameFile + ".bad").filename().string())));
         f.GameNewClick();
@@ -158,7 +164,8 @@ void Application::KeepGameInProgress() {
     f.FinishRunningFlight();
     if (f.cfg.CfgResume && f.state.GameInProgress && !f.timer1().IsActive()) {
         // Another running copy has taken up the kept game: writing over it would lose that game.
-        if (!savedGameClaim_->Take()) throw IniWriteError(Shown(paths_.savedGameFile), kKeptGameHeldElsewhere);
+        if (!savedGameClaim_->Take())
+            throw IniWriteError(Shown(paths_.savedGameFile), Tr("Application", kKeptGameHeldElsewhere));
         std::string reason;
         if (!WriteSavedGame(paths_.savedGameFile, f.state, &reason))
             throw IniWriteError(Shown(paths_.savedGameFile), reason);

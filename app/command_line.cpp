@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's command line: --help, --version, --seed N and --replay FILE, read with Qt's parser
-// after the application object has taken out Qt's own options.
+// The program's command line: --help, --version, --seed N, --replay FILE and --lang LANG, read with
+// Qt's parser after the application object has taken out Qt's own options. Its texts are in the
+// interface's language, which is known before the arguments are judged.
 #include "app/command_line.h"
 
 #include <QCommandLineParser>
 #include <algorithm>
 
+#include "app/interface_language.h"
 #include "game/version.h"
+#include "game/words.h"
 
 namespace durak {
 
@@ -24,7 +27,8 @@ bool ParseSeed(const std::string& text, std::uint32_t& out) {
     return true;
 }
 
-std::string Quoted(const QString& text) { return "«" + text.toStdString() + "»"; }
+
+std::string LanguageList() { return KnownLanguages().join(QStringLiteral(", ")).toStdString(); }
 
 // The argument as the player typed it ("--bad=1", "-bad") for an option the parser reports as "bad".
 QString AsTyped(const QStringList& arguments, const QString& name) {
@@ -77,23 +81,27 @@ CommandLine ParseApplicationArguments(const QStringList& arguments) {
     const QCommandLineOption version(QStringLiteral("version"));
     const QCommandLineOption seed(QStringLiteral("seed"), QString(), QStringLiteral("N"));
     const QCommandLineOption replay(QStringLiteral("replay"), QString(), QStringLiteral("FILE"));
-    parser.addOptions({help, version, seed, replay});
+    const QCommandLineOption lang(QStringLiteral("lang"), QString(), QStringLiteral("LANG"));
+    parser.addOptions({help, version, seed, replay, lang});
 
     if (!parser.parse(arguments)) {
         if (!parser.unknownOptionNames().isEmpty()) {
-            cl.error = "неизвестный параметр " + Quoted(AsTyped(arguments, parser.unknownOptionNames().front()));
+            cl.error = Arg(Tr("CommandLine", "неизвестный параметр «%1»"),
+                            {AsTyped(arguments, parser.unknownOptionNames().front()).toStdString()});
             cl.unknownArgument = true;
         } else if (arguments.back().endsWith(QLatin1String("-seed"))) {
-            cl.error = "после --seed нужно число";
+            cl.error = Tr("CommandLine", "после --seed нужно число");
         } else if (arguments.back().endsWith(QLatin1String("-replay"))) {
-            cl.error = "после --replay нужно имя файла истории";
+            cl.error = Tr("CommandLine", "после --replay нужно имя файла истории");
+        } else if (arguments.back().endsWith(QLatin1String("-lang"))) {
+            cl.error = Arg(Tr("CommandLine", "после --lang нужен язык: %1"), {LanguageList()});
         } else {
             cl.error = parser.errorText().toStdString();  // a value given to --help or --version
         }
         return cl;
     }
     if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty()) {
-        cl.error = "лишний аргумент " + Quoted(extra.front());
+        cl.error = Arg(Tr("CommandLine", "лишний аргумент «%1»"), {extra.front().toStdString()});
         cl.unknownArgument = true;
         return cl;
     }
@@ -102,13 +110,14 @@ CommandLine ParseApplicationArguments(const QStringList& arguments) {
 
     const QStringList seeds = parser.values(seed);
     if (seeds.size() > 1) {
-        cl.error = "--seed указан дважды";
+        cl.error = Tr("CommandLine", "--seed указан дважды");
         return cl;
     }
     if (!seeds.isEmpty()) {
         std::uint32_t value;
         if (!ParseSeed(seeds.front().toStdString(), value)) {
-            cl.error = "--seed: нужно целое число от 0 до 4294967295, а не " + Quoted(seeds.front());
+            cl.error = Arg(Tr("CommandLine", "--seed: нужно целое число от 0 до 4294967295, а не «%1»"),
+                           {seeds.front().toStdString()});
             return cl;
         }
         cl.seed = value;
@@ -116,15 +125,29 @@ CommandLine ParseApplicationArguments(const QStringList& arguments) {
 
     const QStringList replays = parser.values(replay);
     if (replays.size() > 1) {
-        cl.error = "--replay указан дважды";
+        cl.error = Tr("CommandLine", "--replay указан дважды");
         return cl;
     }
     if (!replays.isEmpty()) {
         if (replays.front().isEmpty()) {
-            cl.error = "после --replay нужно имя файла истории";
+            cl.error = Tr("CommandLine", "после --replay нужно имя файла истории");
             return cl;
         }
         cl.replayFile = replays.front().toStdString();
+    }
+
+    const QStringList languages = parser.values(lang);
+    if (languages.size() > 1) {
+        cl.error = Tr("CommandLine", "--lang указан дважды");
+        return cl;
+    }
+    if (!languages.isEmpty()) {
+        if (!KnownLanguages().contains(languages.front())) {
+            cl.error = Arg(Tr("CommandLine", "--lang: неизвестный язык «%1»; известны: %2"),
+                           {languages.front().toStdString(), LanguageList()});
+            return cl;
+        }
+        cl.language = languages.front().toStdString();
     }
     return cl;
 }
@@ -135,19 +158,35 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     return ParseApplicationArguments(arguments);
 }
 
+std::string LanguageArgument(const std::vector<std::string>& args) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--") break;
+        for (const char* name : {"--lang", "-lang"}) {
+            const std::string option(name);
+            if (a == option) return i + 1 < args.size() ? args[i + 1] : std::string();
+            if (a.compare(0, option.size() + 1, option + "=") == 0) return a.substr(option.size() + 1);
+        }
+    }
+    return {};
+}
+
 std::string UsageText(const std::string& programName) {
-    return "Использование: " + programName +
-           " [параметры]\n"
-           "Карточная игра «дурак» (подкидной и переводной) против компьютера.\n"
-           "\n"
-           "  --help          показать эту справку и выйти\n"
-           "  --version       показать версию программы и выйти\n"
-           "  --seed N        начать генератор случайных чисел с числа N (0..4294967295),\n"
-           "                  чтобы раздачи повторялись\n"
-           "  --replay FILE   показать игру, записанную в файле истории\n"
-           "\n"
-           "Понимает и общие параметры программ на Qt: -style, -platform, -display, -reverse,\n"
-           "-session и другие.\n";
+    const std::string usage = Tr("CommandLine",
+                                 "Использование: %1 [параметры]\n"
+                                 "Карточная игра «дурак» (подкидной и переводной) против компьютера.\n"
+                                 "\n"
+                                 "  --help          показать эту справку и выйти\n"
+                                 "  --version       показать версию программы и выйти\n"
+                                 "  --seed N        начать генератор случайных чисел с числа N (0..4294967295),\n"
+                                 "                  чтобы раздачи повторялись\n"
+                                 "  --replay FILE   показать игру, записанную в файле истории\n"
+                                 "  --lang LANG     язык интерфейса на этот запуск (%2),\n"
+                                 "                  не меняя выбора в опциях\n"
+                                 "\n"
+                                 "Понимает и общие параметры программ на Qt: -style, -platform, -display, -reverse,\n"
+                                 "-session и другие.\n");
+    return Arg(usage, {programName, LanguageList()});
 }
 
 std::string VersionNotice(const std::string& programName) {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's command line: --help, --version, --seed N and --replay FILE; Qt's own options
+// The program's command line: --help, --version, --seed N, --replay FILE and --lang LANG; Qt's own options
 // (-style, -platform, -display, -reverse, -session ...) are taken out by the application object.
 #pragma once
 
@@ -16,6 +16,7 @@ struct CommandLine {
     bool showVersion = false;
     std::optional<std::uint32_t> seed;  // a fixed seed for the random generator
     std::string replayFile;             // a history file to watch instead of playing
+    std::string language;               // the interface's language for this run; empty: the settings'
     std::string error;                  // non-empty when the arguments were not understood
     bool unknownArgument = false;       // the error names an option or argument the program does not know
 };
@@ -29,6 +30,10 @@ std::vector<std::string> WithoutQtOptions(const std::vector<std::string>& args);
 
 // arguments: QCoreApplication::arguments(), the program's name first.
 CommandLine ParseApplicationArguments(const QStringList& arguments);
+
+// The value of --lang (--lang LANG, --lang=LANG, -lang LANG) as typed, checked or not, or empty: the
+// language the texts of the command line itself are told in.
+std::string LanguageArgument(const std::vector<std::string>& args);
 
 // The text --help prints.
 std::string UsageText(const std::string& programName);

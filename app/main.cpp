@@ -4,20 +4,23 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTimer>
-#include <QTranslator>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/application.h"
 #include "app/command_line.h"
+#include "app/interface_language.h"
+#include "app/start_language.h"
 #include "dialogs/dialogs.h"
 #include "files/history_file.h"
 #include "files/install_layout.h"
+#include "files/settings_store.h"
 #include "app/program_icon.h"
-#include "app/qt_translations.h"
 #include "app/replay_viewer.h"
 #include "game/version.h"
 
@@ -57,12 +60,27 @@ bool PrintRequestedText(const durak::CommandLine& cl) {
     return cl.showHelp || cl.showVersion;
 }
 
+// The running program's own file, links resolved, as the application object would name it.
+std::string ProgramFile(const char* argv0) {
+    std::error_code ec;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::absolute(argv0, ec).string() : self.string();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    // The interface's language comes first: the command line's own texts are told in it.
+    const std::string programFile = ProgramFile(argv[0]);
+    const durak::InstallLayout startLayout =
+        durak::FindInstallLayout(QFileInfo(QString::fromStdString(programFile)).absolutePath());
+    const std::string language =
+        durak::StartLanguage(args, durak::SettingsFileToRead(programFile, startLayout.installed));
+    std::optional<durak::WordsBeforeApplication> earlyWords(std::in_place, language, startLayout.dataFolder);
+
     // Text requests and mistakes in the program's own options are answered before the application
     // object, so they need no display; an unknown option may be Qt's and waits for it.
-    const std::vector<std::string> args(argv + 1, argv + argc);
     std::string replayFile;
     if (const durak::CommandLine early = durak::ParseCommandLine(args);
         !early.error.empty() && !early.unknownArgument) {
@@ -94,7 +112,10 @@ int main(int argc, char** argv) {
     // The application object takes Qt's own options (-style, -platform, -display, -reverse, -session ...)
     // out of the arguments; the rest are the program's.
     QApplication app(argc, argv);
-    const std::unique_ptr<QTranslator> qtTexts = durak::LoadQtTranslations();
+    // Our catalogue, Qt's own texts and the engine's words, for the whole run.
+    earlyWords.reset();
+    durak::InterfaceLanguage interfaceLanguage;
+    interfaceLanguage.Use(QString::fromStdString(language), startLayout.dataFolder);
     const durak::CommandLine cl = durak::ParseApplicationArguments(QApplication::arguments());
     if (!cl.error.empty()) {
         PrintUsageError(cl.error);

@@ -53,12 +53,15 @@ TForm1::TForm1(Dialogs& dialogs, const QString& programFolder, std::uint32_t see
       pictures_(std::make_unique<Pictures>()),
       rng_(seed),
       timer1_([this] { game_->Timer1Timer(); }),
-      timer2_([this] { view_->Timer2Timer(); }),
+      timer2_([this] {
+          view_->Timer2Timer();
+          if (!cfg.Banner && !state.BannerRunning) timer2_.Stop();
+      }),
       timer3_([this] { view_->Timer3Timer(); }),
       table_(new TableWidget(this)),
       confirm_(new TMyCloseGame(this)) {
     SetUpToolTips();
-    setWindowTitle(QStringLiteral("Дурак"));
+    setWindowTitle(tr("Дурак"));
     // The application's icon, when the program has set one, already stands for every window.
     if (QApplication::windowIcon().isNull()) setWindowIcon(ProgramIcon());
     setCentralWidget(table_);
@@ -138,12 +141,12 @@ void TForm1::BuildMenuAndToolbar() {
         return a;
     };
 
-    QAction* gameNew = action("GameNew", QStringLiteral("&Новая"), Qt::Key_F2);
+    QAction* gameNew = action("GameNew", tr("&Новая"), Qt::Key_F2);
     gameNew->setIcon(picture("TB_NEW"));
     connect(gameNew, &QAction::triggered, this, [this] { GameNewClick(); });
 
-    podkidnoy_ = action("GamePodkidnoy", QStringLiteral("&Подкидной"));
-    perevodnoy_ = action("GamePerevodnoy", QStringLiteral("П&ереводной"));
+    podkidnoy_ = action("GamePodkidnoy", tr("&Подкидной"));
+    perevodnoy_ = action("GamePerevodnoy", tr("П&ереводной"));
     auto* variants = new QActionGroup(this);
     for (QAction* a : {podkidnoy_, perevodnoy_}) {
         a->setCheckable(true);
@@ -152,20 +155,20 @@ void TForm1::BuildMenuAndToolbar() {
     connect(podkidnoy_, &QAction::triggered, this, [this] { GameChangeMode(false); });
     connect(perevodnoy_, &QAction::triggered, this, [this] { GameChangeMode(true); });
 
-    QAction* gameOptions = action("GameOptions", QStringLiteral("&Опции ..."), Qt::Key_F5);
+    QAction* gameOptions = action("GameOptions", tr("&Опции ..."), Qt::Key_F5);
     gameOptions->setIcon(picture("TB_OPTIONS"));
     connect(gameOptions, &QAction::triggered, this, [this] { GameOptionsClick(); });
 
-    QAction* gameStatistics = action("GameStatistics", QStringLiteral("&Статистика…"));
+    QAction* gameStatistics = action("GameStatistics", tr("&Статистика…"));
     connect(gameStatistics, &QAction::triggered, this, [this] { GameStatisticsClick(); });
-    QAction* gameReplay = action("GameReplay", QStringLiteral("Просмотр последней &игры"));
+    QAction* gameReplay = action("GameReplay", tr("Просмотр последней &игры"));
     connect(gameReplay, &QAction::triggered, this, [this] { GameReplayClick(); });
 
-    QAction* gameExit = action("GameExit", QStringLiteral("&Выход"), Qt::Key_F10);
+    QAction* gameExit = action("GameExit", tr("&Выход"), Qt::Key_F10);
     gameExit->setIcon(picture("TB_EXIT"));
     connect(gameExit, &QAction::triggered, this, [this] { GameExitClick(); });
 
-    fullScreen_ = action("GameFullScreen", QStringLiteral("Во весь &экран"), Qt::Key_F11);
+    fullScreen_ = action("GameFullScreen", tr("Во весь &экран"), Qt::Key_F11);
     fullScreen_->setCheckable(true);
     connect(fullScreen_, &QAction::triggered, this, [this](bool on) { SetFullScreen(on); });
     // Escape leaves the full screen too; only then is it taken from the table.
@@ -174,16 +177,16 @@ void TForm1::BuildMenuAndToolbar() {
     addAction(leaveFullScreen_);
     connect(leaveFullScreen_, &QAction::triggered, this, [this] { SetFullScreen(false); });
 
-    QAction* helpHelp = action("HelpHelp", QStringLiteral("&Как играть"), Qt::Key_F1);
+    QAction* helpHelp = action("HelpHelp", tr("&Как играть"), Qt::Key_F1);
     helpHelp->setIcon(picture("TB_HELP"));
     connect(helpHelp, &QAction::triggered, this, [this] { HelpHelpClick(); });
 
-    QAction* homePage = action("HomePage", QStringLiteral("&Домашняя страница"));
+    QAction* homePage = action("HomePage", tr("&Домашняя страница"));
     connect(homePage, &QAction::triggered, this, [this] { HomePageClick(); });
-    QAction* helpAbout = action("HelpAbout", QStringLiteral("&О программе ..."));
+    QAction* helpAbout = action("HelpAbout", tr("&О программе ..."));
     connect(helpAbout, &QAction::triggered, this, [this] { HelpAboutClick(); });
 
-    QMenu* game = menuBar()->addMenu(QStringLiteral("&Игра"));
+    QMenu* game = menuBar()->addMenu(tr("&Игра"));
     game->addAction(gameNew);
     game->addSeparator();
     game->addAction(podkidnoy_);
@@ -196,7 +199,7 @@ void TForm1::BuildMenuAndToolbar() {
     game->addAction(gameReplay);
     game->addSeparator();
     game->addAction(gameExit);
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Помощь"));
+    QMenu* help = menuBar()->addMenu(tr("&Помощь"));
     help->addAction(helpHelp);
     help->addAction(homePage);
     help->addAction(helpAbout);
@@ -215,11 +218,11 @@ void TForm1::BuildMenuAndToolbar() {
         QAction* action;
         const char* tip;
     };
-    const Button buttons[] = {{gameNew, "Начинает новую игру (F2)"},
-                              {gameOptions, "Вызывает окно изменения опций игры (F5)"},
-                              {gameExit, "Выход из игры (F10)"},
+    const Button buttons[] = {{gameNew, QT_TR_NOOP("Начинает новую игру (F2)")},
+                              {gameOptions, QT_TR_NOOP("Вызывает окно изменения опций игры (F5)")},
+                              {gameExit, QT_TR_NOOP("Выход из игры (F10)")},
                               {nullptr, nullptr},
-                              {helpHelp, "Вызывает помощь по игре в Тамрель (F1)"}};
+                              {helpHelp, QT_TR_NOOP("Вызывает помощь по игре в Тамрель (F1)")}};
     auto addButton = [this](QAction* action, const char* tip) -> QToolButton* {
         if (!action) {
             auto* gap = new QWidget(toolBar_);
@@ -229,7 +232,7 @@ void TForm1::BuildMenuAndToolbar() {
         }
         auto* button = new QToolButton(toolBar_);
         button->setDefaultAction(action);
-        button->setToolTip(QString::fromUtf8(tip));
+        button->setToolTip(tr(tip));
         button->setFixedSize(25, 24);
         button->setCursor(Qt::PointingHandCursor);
         button->setAutoRaise(true);
@@ -252,14 +255,14 @@ void TForm1::AddAssistCommands(QMenu& game, const std::function<QToolButton*(QAc
     };
     // The letter keys work in the Russian layout too, where they read Р and В.
     constexpr int kCyrillicEr = 0x0420, kCyrillicVe = 0x0412;
-    QAction* hint = action("GameHint", QStringLiteral("Подсказ&ка"), {Qt::Key_H, QKeySequence(kCyrillicEr)});
+    QAction* hint = action("GameHint", tr("Подсказ&ка"), {Qt::Key_H, QKeySequence(kCyrillicEr)});
     hint->setIcon(ArtworkIcon(QStringLiteral("TB_HINT")));
     connect(hint, &QAction::triggered, assists_, &GameAssists::Hint);
-    QAction* undo = action("GameUndo", QStringLiteral("Отменить &ход"), {QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    QAction* undo = action("GameUndo", tr("Отменить &ход"), {QKeySequence(Qt::CTRL | Qt::Key_Z)});
     connect(undo, &QAction::triggered, assists_, &GameAssists::Undo);
-    QAction* redo = action("GameRedo", QStringLiteral("Верну&ть ход"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    QAction* redo = action("GameRedo", tr("Верну&ть ход"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     connect(redo, &QAction::triggered, assists_, &GameAssists::Redo);
-    QAction* demo = action("GameDemo", QStringLiteral("&Демонстрация"), {Qt::Key_D, QKeySequence(kCyrillicVe)});
+    QAction* demo = action("GameDemo", tr("&Демонстрация"), {Qt::Key_D, QKeySequence(kCyrillicVe)});
     connect(demo, &QAction::triggered, assists_, &GameAssists::ToggleDemo);
 
     game.addSeparator();
@@ -275,7 +278,7 @@ void TForm1::AddAssistCommands(QMenu& game, const std::function<QToolButton*(QAc
         redo->setEnabled(true);
     });
     addButton(nullptr, nullptr);
-    addButton(hint, "Подсказывает ход (H)");
+    addButton(hint, QT_TR_NOOP("Подсказывает ход (H)"));
 }
 
 QAction* TForm1::Action(const char* name) const { return findChild<QAction*>(QString::fromLatin1(name)); }
@@ -319,6 +322,15 @@ TOptions& TForm1::options() {
 }
 
 void TForm1::ApplyCursorTime() { timer3_.SetInterval(cfg.CursorTime); }
+
+void TForm1::ApplyBanner() {
+    if (cfg.Banner && !timer2_.IsActive()) {
+        timer2_.SetInterval(kBannerFirstPassMs);
+        timer2_.Start();
+    } else if (!cfg.Banner && !state.BannerRunning) {
+        timer2_.Stop();
+    }
+}
 
 void TForm1::ApplySound() {
     if (cfg.CfgSound) sounds_->Start();
@@ -372,6 +384,7 @@ void TForm1::GameOptionsClick() {
     timer1_.SetInterval(cfg.CfgTimeAnimation);
     ApplyCursorTime();
     ApplySound();
+    ApplyBanner();
     view_->FullRepaint([this] { UpdateTitle(); });
 }
 
@@ -499,7 +512,7 @@ void TForm1::GameReplayClick() {
     replayViewer_->ShowGames(
         LastGamesToView(ReadGameArchive(archiveFile_), finishedGames_, HistoryGames(ReadHistoryFile(historyFile_)),
                         QFileInfo(QString::fromStdString(historyFile_)).fileName(), state.MoveHistory),
-        QStringLiteral("Законченных игр пока нет."));
+        tr("Законченных игр пока нет."));
     replayViewer_->show();
     replayViewer_->raise();
     replayViewer_->activateWindow();

@@ -91,6 +91,9 @@ public:
     void ApplyCursorTime();
     // Gets the sounds ready ahead of the first card when the sound is on.
     void ApplySound();
+    // The banner runs now and then while cfg.Banner is on; switched off, a pass under way ends and
+    // no other starts.
+    void ApplyBanner();
 
     // Runs the step timer to its end at once, without boxes, sounds or delay, so that no card
     // is left in the air (at exit and before the game is kept).

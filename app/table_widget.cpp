@@ -352,7 +352,7 @@ void TableWidget::ExplainRefusal() {
 }
 
 QString TableWidget::AccessibleName() const {
-    if (!state_) return QStringLiteral("Стол");
+    if (!state_) return tr("Стол");
     const QString name = QString::fromStdString(TableName(*state_));
     if (!result_.isEmpty() && name == resultName_) return result_;
     if (!advice_.isEmpty() && name == adviceName_) return advice_ + QLatin1Char(' ') + name;

@@ -2,22 +2,26 @@
 // The main window's caption: the variant, the score and who leads.
 #include "app/title.h"
 
+#include "game/words.h"
+
 namespace durak {
 
 std::string BuildTitle(bool transfer, const Score& score, const std::string& user) {
-    std::string t = transfer ? "Переводной" : "Подкидной";
-    t += " дурак 2000.  / Счёт: ";
-    t += std::to_string(score.ScoreWins);
-    t += ":";
-    t += std::to_string(score.ScoreLoses);
-    t += " из ";
-    t += std::to_string(score.ScoreGames);
+    const std::string game =
+        transfer ? Tr("Title", "Переводной дурак 2000") : Tr("Title", "Подкидной дурак 2000");
+    // Each case a whole sentence; the count of games has its plural forms in the translations.
+    const int games = score.ScoreGames;
+    std::string pattern;
     if (score.ScoreLoses > score.ScoreWins)
-        t += ", выигрывает компьютер";
-    else if (score.ScoreLoses < score.ScoreWins)
-        t += ", выигрывает " + user;
-    t += ". /";
-    return t;
+        pattern = TrN("Title", "%1.  / Счёт: %2:%3 из %n, выигрывает компьютер. /", games);
+    else if (score.ScoreLoses == score.ScoreWins)
+        pattern = TrN("Title", "%1.  / Счёт: %2:%3 из %n. /", games);
+    else if (user.empty() && Translating())
+        // The Russian caption has always left a missing name blank; the translations say "you".
+        pattern = TrN("Title", "%1.  / Счёт: %2:%3 из %n, выигрываете вы. /", games);
+    else
+        pattern = TrN("Title", "%1.  / Счёт: %2:%3 из %n, выигрывает %4. /", games);
+    return Arg(pattern, {game, std::to_string(score.ScoreWins), std::to_string(score.ScoreLoses), user});
 }
 
 }  // namespace durak

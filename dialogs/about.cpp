@@ -16,8 +16,8 @@ namespace durak {
 
 namespace {
 
-constexpr const char* kMakerNotice = "© 2000 авторы «Дурак 2000»";
-constexpr const char* kCredit = "Программа и рисунки: команда «Дурак 2000»";
+constexpr const char* kMakerNotice = QT_TRANSLATE_NOOP("durak::TAbout", "© 2000 авторы «Дурак 2000»");
+constexpr const char* kCredit = QT_TRANSLATE_NOOP("durak::TAbout", "Программа и рисунки: команда «Дурак 2000»");
 
 QFont PixelFont(const QFont&, int pixels, bool bold) { return DialogFont(pixels, bold); }
 
@@ -35,9 +35,9 @@ TAbout::TAbout(QWidget* parent)
     title.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")});
     ui_->L1->setFont(title);
 
-    ui_->L5->setText(QStringLiteral("Version %1,  %2").arg(QLatin1String(kVersionText), QString::fromUtf8(kMakerNotice)));
-    ui_->L2->setText(QString::fromUtf8(kCredit));
-    ui_->L4->setText(QStringLiteral("При возникновении ошибок сообщите по адресу  %1").arg(QLatin1String(kContactAddress)));
+    ui_->L5->setText(QStringLiteral("Version %1,  %2").arg(QLatin1String(kVersionText), tr(kMakerNotice)));
+    ui_->L2->setText(tr(kCredit));
+    ui_->L4->setText(tr("При возникновении ошибок сообщите по адресу  %1").arg(QLatin1String(kContactAddress)));
 
     ui_->MyLink->setFont(PixelFont(font(), 15, true));
     ui_->MyLink->setMouseTracking(true);

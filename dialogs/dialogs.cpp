@@ -2,6 +2,7 @@
 // The one way the shell shows modal boxes, so that tests can answer them without a modal loop.
 #include "dialogs/dialogs.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -11,7 +12,7 @@ namespace durak {
 namespace {
 
 void Box(QWidget* parent, QMessageBox::Icon icon, const QString& text, Qt::TextFormat format = Qt::AutoText) {
-    QMessageBox box(icon, QStringLiteral("Дурак"), text, QMessageBox::Ok, parent);
+    QMessageBox box(icon, QCoreApplication::translate("Dialogs", "Дурак"), text, QMessageBox::Ok, parent);
     box.setTextFormat(format);
     // A screen reader would spell a letter-spaced text out, one letter at a time.
     const QString spoken = SpokenText(text);

@@ -8,6 +8,7 @@
 #include "dialogs/centring.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/spin_edit.h"
+#include "files/interface_settings.h"
 #include "ui_options.h"
 
 namespace durak {
@@ -21,7 +22,24 @@ struct LevelItem {
     const char* text;
     int level;
 };
-constexpr LevelItem kLevelItems[] = {{"Лёгкий", kLevelEasy}, {"Обычный", kLevelNormal}, {"Сильный", kLevelStrong}};
+constexpr LevelItem kLevelItems[] = {{QT_TRANSLATE_NOOP("durak::TOptions", "Лёгкий"), kLevelEasy},
+                                     {QT_TRANSLATE_NOOP("durak::TOptions", "Обычный"), kLevelNormal},
+                                     {QT_TRANSLATE_NOOP("durak::TOptions", "Сильный"), kLevelStrong}};
+
+// The names of the languages the choice offers; a language with a catalogue but no name here shows
+// its code.
+struct LanguageName {
+    const char* code;
+    const char* name;
+};
+constexpr LanguageName kLanguageNames[] = {{"ru", QT_TRANSLATE_NOOP("durak::TOptions", "Русский")},
+                                           {"en", QT_TRANSLATE_NOOP("durak::TOptions", "English")}};
+
+QString NameOfLanguage(const std::string& code) {
+    for (const LanguageName& l : kLanguageNames)
+        if (code == l.code) return TOptions::tr(l.name);
+    return QString::fromStdString(code);
+}
 
 void SetCaptionColor(QWidget* w, const QColor& c) {
     QPalette p = w->palette();
@@ -51,7 +69,9 @@ TOptions::TOptions(QWidget* parent)
     setFont(DialogFont(10));
     setFixedSize(495, 212);
     ui_->Prp->setCurrentWidget(ui_->Main);
-    for (const LevelItem& item : kLevelItems) ui_->Level->addItem(QString::fromUtf8(item.text), item.level);
+    for (const LevelItem& item : kLevelItems) ui_->Level->addItem(tr(item.text), item.level);
+    for (const std::string& code : InterfaceLanguages())
+        ui_->Language->addItem(NameOfLanguage(code), QString::fromStdString(code));
     // Each field is named by its visible label (a group box's title would name two of them alike).
     const std::pair<QLabel*, QWidget*> labelled[] = {{ui_->LAnimation, ui_->AnimationTime},
                                                      {ui_->LFrames, ui_->FramesCount},
@@ -63,9 +83,10 @@ TOptions::TOptions(QWidget* parent)
     }
 
     toggles_ = {ui_->CanSort, ui_->ByMast, ui_->ByDost, ui_->CRight,  ui_->CLeft,   ui_->Animate,
-                ui_->MyHint,  ui_->Statist, ui_->QStart, ui_->Sound, ui_->MyCursor, ui_->Resume, ui_->FairDeal};
+                ui_->MyHint,  ui_->Statist, ui_->QStart, ui_->Sound, ui_->MyCursor, ui_->Resume, ui_->FairDeal,
+                ui_->OutdatedNotice, ui_->Banner};
     focusable_ = {ui_->ResetResult, ui_->UserName, ui_->AnimationTime, ui_->FramesCount, ui_->CursorTime,
-                  ui_->Level,       ui_->OK,       ui_->Cancel,        ui_->Help};
+                  ui_->Level,       ui_->Language, ui_->OK,       ui_->Cancel,        ui_->Help};
     for (QAbstractButton* b : toggles_) b->setChecked(false);
     std::vector<QWidget*> watched(toggles_.begin(), toggles_.end());
     watched.insert(watched.end(), focusable_.begin(), focusable_.end());
@@ -107,6 +128,10 @@ void TOptions::FillFrom(const Settings& cfg, const std::string& user) {
     const int level = ui_->Level->findData(cfg.Level);
     ui_->Level->setCurrentIndex(level >= 0 ? level : ui_->Level->findData(int(kLevelNormal)));
     ui_->FairDeal->setChecked(cfg.FairDeal);
+    const int language = ui_->Language->findData(QString::fromStdString(cfg.Language));
+    ui_->Language->setCurrentIndex(language >= 0 ? language : ui_->Language->findData(QStringLiteral("ru")));
+    ui_->OutdatedNotice->setChecked(cfg.OutdatedNotice);
+    ui_->Banner->setChecked(cfg.Banner);
     filledUser_ = user;
     ui_->UserName->setText(QString::fromStdString(user));
     // A changed state has already run the rules; an unchanged one may not have.
@@ -133,6 +158,9 @@ void TOptions::TakeInto(Settings& cfg, std::string& user) const {
     cfg.CfgResume = ui_->Resume->isChecked();
     cfg.Level = ui_->Level->currentData().toInt();
     cfg.FairDeal = ui_->FairDeal->isChecked();
+    cfg.Language = ui_->Language->currentData().toString().toStdString();
+    cfg.OutdatedNotice = ui_->OutdatedNotice->isChecked();
+    cfg.Banner = ui_->Banner->isChecked();
     // The field holds at most 30 characters; a longer name from the file that the player
     // left alone is kept whole.
     if (!ui_->UserName->isModified() && ui_->UserName->text() == QString::fromStdString(filledUser_).left(30))
@@ -205,7 +233,9 @@ void TOptions::OKClick() { done(sender() == ui_->OK ? kResultOk : kResultCancel)
 void TOptions::HelpClick() {
     if (!help_) return;
     if (ui_->Prp->currentWidget() == ui_->Main) help_(QString::fromLatin1(kMainTopic));
-    else if (ui_->Prp->currentWidget() == ui_->Adv) help_(QString::fromLatin1(kAdvTopic));
+    // The interface's page is told of with the further options.
+    else if (ui_->Prp->currentWidget() == ui_->Adv || ui_->Prp->currentWidget() == ui_->Face)
+        help_(QString::fromLatin1(kAdvTopic));
 }
 
 }  // namespace durak

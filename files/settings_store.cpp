@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "files/interface_settings.h"
 #include "files/opponent_settings.h"
 #include "files/statistics_section.h"
 #include "game/version.h"
@@ -110,6 +111,20 @@ SettingsPaths LocateInstalledSettingsFiles(const std::string& exePath) {
     return LocateInstalledSettingsFiles(exePath, UserConfigFolder());
 }
 
+std::string SettingsFileToRead(const std::string& exePath, bool installed) {
+    const std::string name = fs::path(StemFor(exePath)).filename().string() + "INI";
+    std::error_code ec;
+    if (installed) {
+        const fs::path kept = fs::path(UserConfigFolder()) / name;
+        const fs::path earlier = fs::path(exePath).parent_path() / ".." / "lib" / "durak" / name;
+        return fs::exists(kept, ec) || !fs::is_regular_file(earlier, ec) ? kept.string() : earlier.string();
+    }
+    const std::string beside = StemFor(exePath) + "INI";
+    if (WritableFolder(fs::path(exePath).parent_path())) return beside;
+    const fs::path moved = fs::path(UserConfigFolder()) / name;
+    return fs::exists(fs::symlink_status(moved, ec)) ? moved.string() : beside;
+}
+
 AppSettings ReadAppSettings(const IniFile& ini, const Identity& identity) {
     AppSettings s;
     const Settings d;
@@ -146,6 +161,7 @@ AppSettings ReadAppSettings(const IniFile& ini, const Identity& identity) {
     s.window.fullScreen = ini.ReadBool("Window", "FullScreen", false);
     s.statistics = ReadStatistics(ini);
     ReadOpponentSettings(ini, c);
+    ReadInterfaceSettings(ini, c);
     return s;
 }
 
@@ -187,6 +203,7 @@ void WriteAppSettings(IniFile& ini, const AppSettings& s, const std::string& exe
     // A player who has never finished a game keeps the file as it always was.
     if (s.statistics != GameStatistics{} || HasStatisticsSection(ini)) WriteStatistics(ini, s.statistics);
     WriteOpponentSettings(ini, s.cfg);
+    WriteInterfaceSettings(ini, s.cfg);
     ini.Save();
 }
 

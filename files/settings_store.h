@@ -54,6 +54,11 @@ SettingsPaths LocateInstalledSettingsFiles(const std::string& exePath, const std
 // The same in $XDG_CONFIG_HOME/durak (default ~/.config/durak).
 SettingsPaths LocateInstalledSettingsFiles(const std::string& exePath);
 
+// The settings file a start would read, found as the functions above find it but without creating
+// a folder or taking over an earlier version's files: for what must be known before the start
+// proper (the interface's language for the command line's texts).
+std::string SettingsFileToRead(const std::string& exePath, bool installed);
+
 // Reads every key with its default; the user name defaults to the owner's name. Values
 // outside the options dialog's ranges are brought to the nearest bound.
 AppSettings ReadAppSettings(const IniFile& ini, const Identity& identity);
@@ -61,6 +66,7 @@ AppSettings ReadAppSettings(const IniFile& ini, const Identity& identity);
 // Writes the 23 keys in their fixed order, then the sections added since (the statistics once
 // there are any, or the file already has them; the opponent once it is not the default), and
 // saves; throws IniWriteError.
+// [Interface] comes last, once the player has chosen something there.
 void WriteAppSettings(IniFile& ini, const AppSettings& s, const std::string& exePath);
 
 // The sections "Statistics" and "StatisticsByLevel": an unreadable value reads as 0 (a date as

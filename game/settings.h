@@ -26,6 +26,11 @@ struct Settings {
     // The computer's opponent (section [Opponent]): taken up at the start of each game.
     int Level = 0;          // ComputerLevel
     bool FairDeal = false;  // a plain uniform shuffle and plain draws for both sides
+
+    // The interface (section [Interface]): taken up at the next start.
+    std::string Language = "ru";  // the interface's language, a code with a catalogue ("ru", "en")
+    bool OutdatedNotice = true;   // the About box at start when the version is outdated
+    bool Banner = true;           // the banner scrolls over the hand now and then
 };
 
 // How the computer plays, as [Opponent] Level stores it: today's rules are the default.
