@@ -13,14 +13,14 @@ std::string BuildTitle(bool transfer, const Score& score, const std::string& use
     const int games = score.ScoreGames;
     std::string pattern;
     if (score.ScoreLoses > score.ScoreWins)
-        pattern = TrN("Title", "%1.  / Счёт: %2:%3 из %n, выигрывает компьютер. /", games);
+        pattern = TrN(DURAK_TR_N_NOOP("Title", "%1.  / Счёт: %2:%3 из %n, выигрывает компьютер. /"), games);
     else if (score.ScoreLoses == score.ScoreWins)
-        pattern = TrN("Title", "%1.  / Счёт: %2:%3 из %n. /", games);
+        pattern = TrN(DURAK_TR_N_NOOP("Title", "%1.  / Счёт: %2:%3 из %n. /"), games);
     else if (user.empty() && Translating())
         // The Russian caption has always left a missing name blank; the translations say "you".
-        pattern = TrN("Title", "%1.  / Счёт: %2:%3 из %n, выигрываете вы. /", games);
+        pattern = TrN(DURAK_TR_N_NOOP("Title", "%1.  / Счёт: %2:%3 из %n, выигрываете вы. /"), games);
     else
-        pattern = TrN("Title", "%1.  / Счёт: %2:%3 из %n, выигрывает %4. /", games);
+        pattern = TrN(DURAK_TR_N_NOOP("Title", "%1.  / Счёт: %2:%3 из %n, выигрывает %4. /"), games);
     return Arg(pattern, {game, std::to_string(score.ScoreWins), std::to_string(score.ScoreLoses), user});
 }
 

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "files/write_batch.h"
+#include "game/words.h"
 
 namespace durak {
 
@@ -72,7 +73,7 @@ std::unique_ptr<IniFile> SaveSharedSettings(const SettingsPaths& paths, AppSetti
         SettingsLock lock(paths.settingsFile);
         if (lock.Busy())
             throw IniWriteError(std::filesystem::absolute(paths.settingsFile).lexically_normal().string(),
-                                kSettingsBusyReason);
+                                Tr("FileErrors", kSettingsBusyReason));
         // A settings file that has moved to the configuration folder and was never written there
         // still stands beside the program: its lines and counters are the ones to carry over.
         std::error_code ec;

@@ -11,6 +11,7 @@
 
 #include "files/ini_file.h"
 #include "files/settings_store.h"
+#include "game/words.h"
 
 namespace durak {
 
@@ -39,7 +40,7 @@ private:
 };
 
 // The reason given when the lock stayed taken.
-inline constexpr const char* kSettingsBusyReason = "файл занят другой копией игры";
+inline constexpr const char* kSettingsBusyReason = DURAK_TR_NOOP("FileErrors", "файл занят другой копией игры");
 
 // This copy's share of the counters: what it last wrote (or read at start), and whether the
 // player has reset the score since.

@@ -129,18 +129,18 @@ std::string WhoseMove(const GameState& s) {
 
 std::string CardWords(CardCode c) { return CardInCase(kNominative, c); }
 
-std::string CardCountWords(int n) { return TrN("TableWords", "%n карта|%n карты|%n карт", n); }
+std::string CardCountWords(int n) { return TrN(DURAK_TR_N_NOOP("TableWords", "%n карта|%n карты|%n карт"), n); }
 
 std::string TableDescription(const GameState& s, bool bothHands) {
     std::string out;
     if (!IsCard(s.TrumpCard())) return Tr("TableWords", "Карты ещё не сданы.");
     if (s.StockCount > 0) {
         Sentence(out, Arg(Tr("TableWords", "Козырь: %1."), {CardWords(s.TrumpCard())}));
-        Sentence(out, TrN("TableWords", "В колоде %n карта.|В колоде %n карты.|В колоде %n карт.", s.StockCount));
+        Sentence(out, TrN(DURAK_TR_N_NOOP("TableWords", "В колоде %n карта.|В колоде %n карты.|В колоде %n карт."), s.StockCount));
     } else {
         Sentence(out, Arg(Tr("TableWords", "Козыри: %1. Колода кончилась."), {Tr("Suits", kSuitNames[s.TrumpSuit()])}));
     }
-    Sentence(out, TrN("TableWords", "У компьютера %n карта.|У компьютера %n карты.|У компьютера %n карт.",
+    Sentence(out, TrN(DURAK_TR_N_NOOP("TableWords", "У компьютера %n карта.|У компьютера %n карты.|У компьютера %n карт."),
                       s.ComputerCount));
     if (bothHands && s.ComputerCount > 0) {
         std::string hand;

@@ -36,4 +36,9 @@ std::string Arg(const std::string& pattern, std::initializer_list<std::string> a
 // the same context.
 #define DURAK_TR_NOOP(context, text) text
 
+// Marks a counted text where TrN takes it, so that lupdate (with -tr-function-alias
+// QT_TRANSLATE_N_NOOP+=DURAK_TR_N_NOOP) files it with plural forms:
+//   TrN(DURAK_TR_N_NOOP("TableWords", "%n карта|%n карты|%n карт"), n)
+#define DURAK_TR_N_NOOP(context, text) context, text
+
 }  // namespace durak

@@ -75,10 +75,8 @@ TEST_F(EnglishInterface, TheMainWindowItsMenusToolbarAndTipsAreEnglish) {
     EXPECT_TRUE(form.about().LinkShown());
     EXPECT_TRUE(form.windowTitle().startsWith(QStringLiteral("Transfer durak 2000 — score "))) << form.windowTitle().toStdString();
 
-    // The table's own words are the engine's and are looked at with the table; the rest of the window here.
-    QStringList russian;
-    for (const QString& text : test::CyrillicTexts(&form))
-        if (!text.startsWith(QStringLiteral("durak::TableWidget"))) russian << text;
+    // The table's words for screen readers included.
+    const QStringList russian = test::CyrillicTexts(&form);
     EXPECT_TRUE(russian.isEmpty()) << russian.join('\n').toStdString();
     QStringList menus;
     for (QAction* a : form.menuBar()->actions()) menus << a->text();

@@ -30,19 +30,8 @@ void Press(QWidget& w, Qt::Key key) {
 
 QString Text(const ReplayViewer& v, const char* name) { return v.findChild<QLabel*>(name)->text(); }
 
-// The texts the viewer takes from the engine (the step lines, a damaged record's message) are
-// the engine's words; the window's own must all be English.
-QStringList OwnCyrillicTexts(const ReplayViewer& v) {
-    QStringList own;
-    const QString fromEngine[] = {Text(v, "MoveLine"), v.ErrorText()};
-    for (const QString& text : test::CyrillicTexts(&v)) {
-        bool engine = false;
-        for (const QString& words : fromEngine)
-            if (!words.isEmpty() && text.endsWith(words)) engine = true;
-        if (!engine) own << text;
-    }
-    return own;
-}
+// Every text of the window, the engine's step lines and a damaged record's message included.
+QStringList CyrillicTextsOf(const ReplayViewer& v) { return test::CyrillicTexts(&v); }
 
 TEST(EnglishViewer, EveryTextOfItsWindowIsEnglish) {
     InterfaceLanguage language;
@@ -56,21 +45,21 @@ TEST(EnglishViewer, EveryTextOfItsWindowIsEnglish) {
     EXPECT_EQ(Text(v, "StepCounter"), "1 of 13");
     Press(v, Qt::Key_End);
     EXPECT_EQ(Text(v, "StepCounter"), "game not finished · 13 of 13");
-    EXPECT_TRUE(OwnCyrillicTexts(v).isEmpty()) << OwnCyrillicTexts(v).join('\n').toStdString();
+    EXPECT_TRUE(CyrillicTextsOf(v).isEmpty()) << CyrillicTextsOf(v).join('\n').toStdString();
     auto* play = v.findChild<QPushButton*>("Play");
     EXPECT_EQ(play->text(), "▶ Play");
     EXPECT_EQ(play->toolTip(), "Play on / stop (Space)");
     Press(v, Qt::Key_Space);
     EXPECT_EQ(play->text(), "■ Stop");
-    EXPECT_TRUE(OwnCyrillicTexts(v).isEmpty()) << OwnCyrillicTexts(v).join('\n').toStdString();
+    EXPECT_TRUE(CyrillicTextsOf(v).isEmpty()) << CyrillicTextsOf(v).join('\n').toStdString();
 
     // A damaged record: the engine's message, then the viewer's own sentence.
     v.ShowRecord(kShortGame.substr(0, 40), "bad");
     EXPECT_TRUE(v.ErrorText().endsWith(" The game is shown up to this point.")) << v.ErrorText().toStdString();
-    EXPECT_TRUE(OwnCyrillicTexts(v).isEmpty()) << OwnCyrillicTexts(v).join('\n').toStdString();
+    EXPECT_TRUE(CyrillicTextsOf(v).isEmpty()) << CyrillicTextsOf(v).join('\n').toStdString();
     v.ShowRecord("\x8f", "bad");
     EXPECT_EQ(Text(v, "MoveLine"), "Nothing to show");
-    EXPECT_TRUE(OwnCyrillicTexts(v).isEmpty()) << OwnCyrillicTexts(v).join('\n').toStdString();
+    EXPECT_TRUE(CyrillicTextsOf(v).isEmpty()) << CyrillicTextsOf(v).join('\n').toStdString();
 }
 
 // A viewer open while the language changes: its words, its step lines and its table change at
@@ -87,7 +76,7 @@ TEST(EnglishViewer, ALanguageChangeShowsAtOnceWhereItStands) {
     EXPECT_EQ(v.StepIndex(), 1);
     EXPECT_EQ(v.windowTitle(), "Durak — game viewer: test");
     EXPECT_EQ(v.findChild<QPushButton*>("First")->text(), "◀◀ Start");
-    EXPECT_TRUE(OwnCyrillicTexts(v).isEmpty()) << OwnCyrillicTexts(v).join('\n').toStdString();
+    EXPECT_TRUE(CyrillicTextsOf(v).isEmpty()) << CyrillicTextsOf(v).join('\n').toStdString();
     EXPECT_NE(v.Picture(), russianTable) << "the jack in the human's hand has its English letter";
     ASSERT_TRUE(language.Use("ru"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);

@@ -20,16 +20,16 @@ TEST(InterfaceLanguage, EnglishIsCompiledInAndSwitchesEveryCatalogue) {
         InterfaceLanguage language;
         ASSERT_TRUE(language.Use(QStringLiteral("en")));
         EXPECT_TRUE(Translating());
-        EXPECT_EQ(Tr("Words", "Дурак 2000"), "Durak 2000");
-        EXPECT_EQ(QCoreApplication::translate("Words", "Дурак 2000"), QStringLiteral("Durak 2000"));
+        EXPECT_EQ(Tr("Title", "Переводной дурак 2000"), "Transfer durak 2000");
+        EXPECT_EQ(QCoreApplication::translate("Title", "Переводной дурак 2000"), QStringLiteral("Transfer durak 2000"));
         ASSERT_TRUE(language.Use(QStringLiteral("ru")));
         EXPECT_FALSE(Translating());
-        EXPECT_EQ(QCoreApplication::translate("Words", "Дурак 2000"), QStringLiteral("Дурак 2000"));
+        EXPECT_EQ(QCoreApplication::translate("Title", "Переводной дурак 2000"), QStringLiteral("Переводной дурак 2000"));
         ASSERT_TRUE(language.Use(QStringLiteral("en")));
     }
     // Gone with its owner.
     EXPECT_FALSE(Translating());
-    EXPECT_EQ(QCoreApplication::translate("Words", "Дурак 2000"), QStringLiteral("Дурак 2000"));
+    EXPECT_EQ(QCoreApplication::translate("Title", "Переводной дурак 2000"), QStringLiteral("Переводной дурак 2000"));
 }
 
 TEST(InterfaceLanguage, AnUnknownLanguageChangesNothing) {
