@@ -60,11 +60,16 @@ int Count(const QString& html, const char* tag) { return html.count(QStringLiter
 TEST(Help, TheEnglishTextHasTheRussianTopicsAndStructureInEnglish) {
     const QString russian = LoadHelpText(QString());
     QString english;
+    QStringList optionNames;
     {
         InterfaceLanguage language;
         ASSERT_TRUE(language.Use(QStringLiteral("en")));
         EXPECT_EQ(HelpFileName(), "durak_en.hlp");
         english = LoadHelpText(QString());
+        // The help names the options as the English dialog shows them.
+        for (const char* option : {"Уровень компьютера", "&Честная раздача", "&Подсказывать ход", "&Звук при движении карт",
+                                   "Мигание указателя", "Сброс &результата"})
+            optionNames << QCoreApplication::translate("TOptions", option).remove(QLatin1Char('&'));
     }
     EXPECT_EQ(HelpFileName(), "durak.hlp");
     ASSERT_FALSE(english.isEmpty());
@@ -72,8 +77,8 @@ TEST(Help, TheEnglishTextHasTheRussianTopicsAndStructureInEnglish) {
     for (const char* tag : {"h1", "h2", "h3", "p", "ul", "li"}) EXPECT_EQ(Count(english, tag), Count(russian, tag)) << tag;
     EXPECT_FALSE(test::HasCyrillic(english)) << english.toStdString();
     EXPECT_TRUE(english.contains("<html lang=\"en\">"));
-    for (const char* words : {"DONE", "TAKE IT", "Level of the computer", "Fair deal", "Throw-in"})
-        EXPECT_TRUE(english.contains(QLatin1String(words))) << words;
+    for (const char* words : {"DONE", "TAKE IT", "Throw-in"}) EXPECT_TRUE(english.contains(QLatin1String(words))) << words;
+    for (const QString& option : optionNames) EXPECT_TRUE(english.contains(option)) << option.toStdString();
 }
 
 // A language whose catalogue names its own help file, as a third language's would.
