@@ -43,7 +43,7 @@
     <name>Banner</name>
     <message>
         <source>Тамрель 2000! Version %1   Сообщайте, пожалуйста, об ошибках автору программы по адресу %2 и прикладывайте к письму файл настроек durak.INI и файл истории durak.LOG.</source>
-        <translation>Tamrel 2000! Version %1   Please report errors to the author of the program at %2 and attach the settings file durak.INI and the history file durak.LOG to your message.</translation>
+        <translation>Durak 2000! Version %1   Please report errors to the author of the program at %2 and attach the settings file durak.INI and the history file durak.LOG to your message.</translation>
     </message>
 </context>
 <context>
