@@ -23,7 +23,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 # The program itself in bin, stripped; its data in share/durak with the marker of an installed copy.
 [ -f "$prefix/bin/durak" ] && [ ! -L "$prefix/bin/durak" ] || fail "no program in $prefix/bin"
 file -L "$prefix/bin/durak" | grep -q ', stripped' || fail "the installed program is not stripped"
-for f in durak.hlp durak_en.hlp bito.wav take.wav fromkol.wav falldown.wav installed; do
+for f in durak.hlp durak_en.hlp durak_en.qm bito.wav take.wav fromkol.wav falldown.wav installed; do
   [ -f "$prefix/share/durak/$f" ] || fail "no share/durak/$f"
 done
 # The sound module, loaded when a sound is wanted, in lib/<multiarch>/durak: lib/durak is where

@@ -56,6 +56,7 @@ case "$recommends" in *qt6-translations-l10n*) ;; *) fail "Recommends has no qt6
 # Debian's games layout, and the documentation Debian asks for.
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for f in ./usr/games/durak ./usr/share/games/durak/installed ./usr/share/games/durak/durak.hlp \
+  ./usr/share/games/durak/durak_en.hlp ./usr/share/games/durak/durak_en.qm \
   ./usr/share/games/durak/falldown.wav ./usr/share/applications/durak.desktop \
   ./usr/share/metainfo/org.example.durak2000.durak.metainfo.xml \
   ./usr/share/icons/hicolor/16x16/apps/durak.png ./usr/share/icons/hicolor/256x256/apps/durak.png \
