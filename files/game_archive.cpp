@@ -5,7 +5,6 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDate>
@@ -21,7 +20,6 @@
 #include "files/history_file.h"
 #include "files/ini_file.h"
 #include "files/shared_settings.h"
-#include "files/temp_files.h"
 #include "game/replay.h"
 #include "game/words.h"
 
@@ -77,46 +75,13 @@ std::vector<std::string_view> Lines(std::string_view text) {
     return lines;
 }
 
-// The whole text into the file at once: a temporary file beside it, flushed, then renamed over it.
-// A symbolic link is followed and stays a link; a file made read-only is not replaced.
+// The whole text into the file at once, then the folder flushed too, so the rename outlives a crash.
 void WriteAtomically(const std::string& path, const std::string& text) {
-    const std::string shown = FullPath(path);
-    std::error_code ec;
+    ReplaceFileWhole(path, text);
     std::string target = path;
-    if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec))) {
+    std::error_code ec;
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec)))
         target = std::filesystem::weakly_canonical(path, ec).string();
-        if (ec) throw IniWriteError(shown, std::strerror(ELOOP));
-    }
-    struct stat old {};
-    const bool exists = ::stat(target.c_str(), &old) == 0;
-    if (exists && S_ISDIR(old.st_mode)) throw IniWriteError(shown, std::strerror(EISDIR));
-    if (exists && !S_ISREG(old.st_mode)) throw IniWriteError(shown, Tr("FileErrors", "это не обычный файл"));
-    if (exists && (old.st_mode & S_IWUSR) == 0) throw IniWriteError(shown, std::strerror(EACCES));
-
-    // Named with our own prefix and locked, so a start-up cleaning leftovers passes a live write by.
-    const TempFile temp = CreateTempFileFor(target);
-    if (temp.fd < 0) throw IniWriteError(shown, std::strerror(errno));
-    const int fd = temp.fd;
-    const std::string& tmp = temp.path;
-    int error = 0;
-    auto check = [&error](bool ok) {
-        if (!ok && error == 0) error = errno ? errno : EIO;
-    };
-    check(::fchmod(fd, exists ? (old.st_mode & 0666) : 0644) == 0);
-    for (std::size_t done = 0; error == 0 && done < text.size();) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n == 0) errno = ENOSPC;
-        check(n > 0);
-        if (n > 0) done += static_cast<std::size_t>(n);
-    }
-    if (error == 0) check(::fsync(fd) == 0);
-    if (error == 0) check(::rename(tmp.c_str(), target.c_str()) == 0);
-    ::close(fd);
-    if (error != 0) {
-        ::unlink(tmp.c_str());
-        throw IniWriteError(shown, std::strerror(error));
-    }
     const std::string folder = std::filesystem::path(target).parent_path().string();
     if (const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
         ::fsync(dir);

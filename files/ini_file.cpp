@@ -500,11 +500,10 @@ std::string IniFile::Text() const {
     return out;
 }
 
-void IniFile::Save() const {
-    const std::string shown = FullPath(path_);
-    if (!unreadable_.empty()) throw IniWriteError(shown, unreadable_);
+void ReplaceFileWhole(const std::string& path, const std::string& text) {
+    const std::string shown = FullPath(path);
     std::string target;
-    if (!ResolveLinks(path_, target)) throw IniWriteError(shown, Reason(ELOOP));
+    if (!ResolveLinks(path, target)) throw IniWriteError(shown, Reason(ELOOP));
 
     struct stat old {};
     bool exists = false;
@@ -517,7 +516,6 @@ void IniFile::Save() const {
         throw IniWriteError(shown, Reason(errno));
     }
 
-    const std::string text = Text();
     // Locked until the file is in place, so that a start-up cleaning leftovers passes it by.
     const TempFile temp = CreateTempFileFor(target);
     if (temp.fd < 0) throw IniWriteError(shown, Reason(errno));
@@ -549,6 +547,11 @@ void IniFile::Save() const {
         ::unlink(tmp.c_str());
         throw IniWriteError(shown, Reason(error));
     }
+}
+
+void IniFile::Save() const {
+    if (!unreadable_.empty()) throw IniWriteError(FullPath(path_), unreadable_);
+    ReplaceFileWhole(path_, Text());
 }
 
 void IniFile::RemoveLeftovers(const std::string& path) {

@@ -31,6 +31,12 @@ private:
     std::string reason_;
 };
 
+// Puts text in place of the file at path, whole or not at all: a temporary file beside it, flushed,
+// then renamed over it. Symbolic links are followed and stay links; a file made read-only, a folder
+// or a device is not replaced; the replacement keeps the owner and the read and write bits.
+// Throws IniWriteError.
+void ReplaceFileWhole(const std::string& path, const std::string& text);
+
 // One file of sections ("[Name]") holding "key=value" lines, read once when constructed.
 // Section and key names compare without regard to ASCII case. Lines that are not a section
 // header or a key inside a section are not read; a repeated section is read as if its keys
